@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
 
     Random dealing(seed);
     Random playing(seed + 1);
+    ShuffledDecks decks(dealing);
     FixedOptions options;
-    Engine engine(dealing, options);
+    Engine engine(decks, options);
     RandomPlayer computer(playing);
     RandomPlayer local(playing);
     engine.setComputer(&computer);

@@ -49,7 +49,7 @@ void Engine::newDeal(bool continueGame) {
         emit(fx::MainTimer{false, 200});
         return;
     }
-    const Deck deck = shuffleDeck(dealing_);
+    const Deck deck = decks_.nextDeck();
     dealDeck(deck, false);
     if (s_.mode == GameMode::NetworkServer) emit(fx::SendDeal{deck, rules()});
     startDeal(true);

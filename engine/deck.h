@@ -32,4 +32,20 @@ CardCode cardForNumber(int number);
 // A fresh random order: 24 uniform draws of 1..24, a repeated number drawn again.
 Deck shuffleDeck(Random& random);
 
+// Where the dealing program's decks come from: shuffled in play, replayed in tools and tests.
+class DeckSource {
+public:
+    virtual ~DeckSource() = default;
+    virtual Deck nextDeck() = 0;
+};
+
+class ShuffledDecks : public DeckSource {
+public:
+    explicit ShuffledDecks(Random& random) : random_(random) {}
+    Deck nextDeck() override { return shuffleDeck(random_); }
+
+private:
+    Random& random_;
+};
+
 }  // namespace kirra

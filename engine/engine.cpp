@@ -2,7 +2,7 @@
 
 namespace kirra {
 
-Engine::Engine(Random& dealing, EngineOptions& options) : dealing_(dealing), options_(options) {}
+Engine::Engine(DeckSource& decks, EngineOptions& options) : decks_(decks), options_(options) {}
 
 Effects Engine::takeEffects() {
     Effects out;

@@ -7,7 +7,6 @@
 #include "engine_options.h"
 #include "game_records.h"
 #include "game_state.h"
-#include "random.h"
 
 namespace kirra {
 
@@ -28,7 +27,7 @@ struct GameSetup {
 // controller does).
 class Engine {
 public:
-    Engine(Random& dealing, EngineOptions& options);
+    Engine(DeckSource& decks, EngineOptions& options);
 
     void setComputer(ComputerPlayer* computer) { computer_ = computer; }
     void setRecords(GameRecords* records) { records_ = records; }
@@ -82,7 +81,6 @@ private:
     void resolveTrick();
     void scoreDeal();
     void showHiddenCards();
-    void applyBolts(int seat);
     void returnToMenu();
 
     void emit(Effect effect) { effects_.push_back(std::move(effect)); }
@@ -92,7 +90,7 @@ private:
     void send(const PeerMove& move);
     bool fly() const { return options_.flyCards(); }
 
-    Random& dealing_;
+    DeckSource& decks_;
     EngineOptions& options_;
     ComputerPlayer* computer_ = nullptr;
     GameRecords* records_ = nullptr;

@@ -1,9 +1,10 @@
 #include "engine.h"
+#include "scoring.h"
 
 namespace kirra {
 
 void Engine::sumUp() {
-    const PerSeat<int> margin{{s_.remaining[2] - s_.remaining[1], s_.remaining[1] - s_.remaining[2]}};
+    const PerSeat<int> margin = finalMargins(s_.remaining);
     s_.finalShown = true;
     for (int seat : {1, 2}) board(seat, false, kKeepField, s_.remaining[seat], margin[seat]);
     s_.result = margin[2];

@@ -1,18 +1,53 @@
+#include "scoring.h"
+
 #include "engine.h"
 
 namespace kirra {
-
-namespace {
 
 int roundedTo5(int points) {
     static constexpr int adjust[5] = {0, -1, -2, +2, +1};
     return points + adjust[points % 5];
 }
 
+PerSeat<int> finalMargins(const PerSeat<int>& remaining) {
+    return {{remaining[2] - remaining[1], remaining[1] - remaining[2]}};
+}
+
+namespace {
+
 // The bolt count at which a penalty falls, by penalty rule.
 int boltLimit(int penaltyRule) { return penaltyRule == 3 ? 5 : 3; }
 
 }  // namespace
+
+DealScore scoreDealPoints(const Rules& rules, int declarer, int contract,
+                          const PerSeat<int>& dealPoints, PerSeat<int> remaining,
+                          PerSeat<int> bolts) {
+    DealScore score;
+    const int defender = otherSeat(declarer);
+    score.contractMade = dealPoints[declarer] >= contract;
+    remaining[declarer] += score.contractMade ? -contract : contract;
+
+    const int p = rules.roundTo5 ? roundedTo5(dealPoints[defender]) : dealPoints[defender];
+    const bool onBarrel = rules.barrel && remaining[defender] <= kBarrelThreshold;
+    if (!onBarrel) remaining[defender] -= p;
+
+    if (rules.bolts) {
+        for (int seat : {defender, declarer}) {
+            if (dealPoints[seat] == 0) ++bolts[seat];
+            else if (rules.boltPenalty == 1) bolts[seat] = 0;
+            if (bolts[seat] >= boltLimit(rules.boltPenalty)) {
+                remaining[seat] += kBoltPenaltyPoints;
+                bolts[seat] = 0;
+                ++score.boltPenalties;
+            }
+        }
+    }
+    score.remaining = remaining;
+    score.bolts = bolts;
+    score.gameOver = remaining[1] < 1 || remaining[2] < 1;
+    return score;
+}
 
 void Engine::showHiddenCards() {
     const std::array<std::pair<CardCode, Place>, 4> hidden{{
@@ -35,47 +70,24 @@ void Engine::showHiddenCards() {
     }
 }
 
-void Engine::applyBolts(int seat) {
-    const Rules r = rules();
-    if (s_.dealPoints[seat] == 0) ++s_.bolts[seat];
-    else if (r.boltPenalty == 1) s_.bolts[seat] = 0;
-    if (s_.bolts[seat] >= boltLimit(r.boltPenalty)) {
-        s_.remaining[seat] += kBoltPenaltyPoints;
-        s_.bolts[seat] = 0;
-        sound(SoundId::WKoloNo, true);
-    }
-}
-
 void Engine::scoreDeal() {
-    const Rules r = rules();
     const int d = s_.declarer;
     const int def = s_.defender();
     showHiddenCards();
-
     for (CardCode card : {s_.discards[0], s_.discards[1], s_.secondTalon[0], s_.secondTalon[1]})
         s_.dealPoints[d] += card.points();
 
-    if (s_.dealPoints[d] >= s_.contract) {
-        s_.remaining[d] -= s_.contract;
-        sound(SoundId::WKoGutX, false);
-    } else {
-        s_.remaining[d] += s_.contract;
-        sound(SoundId::WKoBadX, false);
-    }
-
-    const int p = r.roundTo5 ? roundedTo5(s_.dealPoints[def]) : s_.dealPoints[def];
-    const bool onBarrel = r.barrel && s_.remaining[def] <= kBarrelThreshold;
-    if (!onBarrel) s_.remaining[def] -= p;
-
-    if (r.bolts) {
-        applyBolts(def);
-        applyBolts(d);
-    }
+    const DealScore score =
+        scoreDealPoints(rules(), d, s_.contract, s_.dealPoints, s_.remaining, s_.bolts);
+    s_.remaining = score.remaining;
+    s_.bolts = score.bolts;
+    sound(score.contractMade ? SoundId::WKoGutX : SoundId::WKoBadX, false);
+    for (int i = 0; i < score.boltPenalties; ++i) sound(SoundId::WKoloNo, true);
 
     board(d, false, s_.contract, s_.remaining[d], s_.dealPoints[d]);
     board(def, false, kEraseField, s_.remaining[def], s_.dealPoints[def]);
 
-    if (s_.remaining[1] < 1 || s_.remaining[2] < 1) {
+    if (score.gameOver) {
         s_.gameOver = true;
         s_.phase = Phase::GameOver;
         return;
