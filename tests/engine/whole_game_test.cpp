@@ -91,8 +91,9 @@ GameCheck playCheckedGame(std::uint64_t seed, const Rules& rules, bool fly) {
             marriages = {};
             remainingBefore = s.remaining;
         }
-        if (s.phase == Phase::GameSummed && last != Phase::GameSummed)
+        if (s.phase == Phase::GameSummed && last != Phase::GameSummed) {
             EXPECT_EQ(s.result, s.remaining[1] - s.remaining[2]);
+        }
         last = s.phase;
     } while (pilot.step() && ++steps < 100000);
     EXPECT_LT(steps, 100000);
