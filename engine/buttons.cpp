@@ -12,7 +12,9 @@ ButtonState actionButton(const GameState& s) {
     const bool dealsAndCollects = actsAsServer(s.mode);
     const bool localOrDeclarer = s.mode == GameMode::Local || s.declarer == 2;
     if (s.phase == Phase::NoGame) return button(Caption::StartRound, false);
-    if (s.startPending == 1) return button(Caption::StartRound, dealsAndCollects);
+    const bool beforeStart =
+        s.startPending == 1 && (s.phase == Phase::BidSeat1 || s.phase == Phase::BidSeat2);
+    if (beforeStart) return button(Caption::StartRound, dealsAndCollects);
     switch (s.phase) {
     case Phase::BidSeat1:
         return s.bid == kNoBid ? button(Caption::Ok, false) : button(Caption::PlayOn, false, s.bid);

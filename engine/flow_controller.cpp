@@ -11,7 +11,7 @@ bool FlowController::isOccupiedSlot(int seat, int slot) const {
 
 void FlowController::pressAction() {
     if (!s().tableActive || !actionButtons(s()).action.enabled) return;
-    if (s().startPending == 1) {
+    if (s().startPending == 1 && !s().gameOver) {
         engine_.startRound();
         return;
     }
