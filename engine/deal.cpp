@@ -115,7 +115,7 @@ void Engine::startDeal(bool advanceDealNumber) {
     if (computer_) computer_->dealStarted();
 
     emit(fx::ShowTable{});
-    for (int seat : {1, 2}) emit(fx::DrawHand{seat});
+    for (int seat : {1, 2}) drawHand(seat);
     for (int row : {1, 2}) {
         emit(fx::PlaceCard{s_.talon[row - 1], Place::talon(row), false});
         emit(fx::PlaceCard{s_.secondTalon[row - 1], Place::secondTalon(row), false});

@@ -9,6 +9,7 @@
 #include "peer_move.h"
 #include "rules.h"
 #include "deck.h"
+#include "hand.h"
 
 namespace kirra {
 
@@ -51,7 +52,11 @@ namespace fx {
 struct ShowTable {};                 // hands, boards, bubbles, centre and round panel become visible
 struct HideTable {};
 struct WaitingForServer {};          // seat 1's hand area reads "waiting for the server"
-struct DrawHand { int seat; };       // redraw a hand from the state at this point
+struct DrawHand {                    // a hand as it stands now; marked cards are drawn raised
+    int seat;
+    Hand hand;
+    std::array<int, 2> marked{};
+};
 struct ScoreBoard {
     int seat;
     bool isTurn;

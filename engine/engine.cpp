@@ -26,6 +26,10 @@ void Engine::board(int seat, bool isTurn, int third, int second, int first) {
     });
 }
 
+void Engine::drawHand(int seat, bool withMarks) {
+    emit(fx::DrawHand{seat, s_.hands[seat], withMarks ? s_.discardSlot : std::array<int, 2>{}});
+}
+
 void Engine::nameBubbles() {
     for (int seat : {1, 2})
         emit(fx::Bubble{.seat = seat, .text = fx::Bubble::Text::Name, .colour = BubbleColour::Yellow});

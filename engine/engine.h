@@ -86,6 +86,7 @@ private:
     void emit(Effect effect) { effects_.push_back(std::move(effect)); }
     void sound(SoundId id, bool blocking) { emit(fx::Sound{id, blocking}); }
     void board(int seat, bool isTurn, int third, int second, int first);
+    void drawHand(int seat, bool withMarks = false);
     void nameBubbles();
     void send(const PeerMove& move);
     bool fly() const { return options_.flyCards(); }

@@ -41,7 +41,7 @@ void Engine::takeTalon() {
     } else {
         emit(fx::ClearTable{});
     }
-    emit(fx::DrawHand{d});
+    drawHand(d);
     if (computer_) computer_->talonTaken(before, s_.talon, d);
     s_.phase = Phase::TalonTaken;
 }
@@ -58,7 +58,7 @@ void Engine::toggleDiscardMark(int slot) {
         marks[1] = slot;
     }
     s_.phase = marks[1] != 0 ? Phase::DiscardMarked : Phase::TalonTaken;
-    emit(fx::DrawHand{s_.declarer});
+    drawHand(s_.declarer, true);
 }
 
 void Engine::setDiscardCards(CardCode first, CardCode second) {
@@ -87,7 +87,7 @@ void Engine::discardTwo() {
         const int slot = hand.slotOf(card, Hand::kSlots - row + 1);
         hand[slot] = CardCode::empty();
         hand.sort(s_.trump);
-        emit(fx::DrawHand{d});
+        drawHand(d);
         if (fly()) emit(fx::Flight{card, Place::hand(d, slot), Place::talon(row), true});
         emit(fx::PlaceCard{card, Place::talon(row), false});
         sound(SoundId::WHodsDo, true);

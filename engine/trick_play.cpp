@@ -46,7 +46,7 @@ void Engine::playCard(int seat, int slot, bool send) {
 
     hand[slot] = CardCode::empty();
     hand.sort(s_.trump);
-    emit(fx::DrawHand{seat});
+    drawHand(seat);
     if (fly()) emit(fx::Flight{card, Place::hand(seat, slot), Place::trick(seat), false});
     emit(fx::PlaceCard{card, Place::trick(seat), true});
 
