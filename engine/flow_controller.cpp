@@ -58,13 +58,17 @@ void FlowController::clickHandSlot(int slot) {
 
 void FlowController::timerTick() {
     if (!s().tableActive || s().mode != GameMode::Local || s().startPending != 2) return;
-    ComputerPlayer* computer = engine_.computer();
-    if (s().phase == Phase::BidSeat1) {
-        engine_.computerBidStep();
-    } else if (s().phase == Phase::PlaySeat1 && computer) {
-        const int slot = computer->chooseCard(s(), 1);
-        if (isOccupiedSlot(1, slot)) engine_.playCard(1, slot, false);
-    }
+    if (s().phase == Phase::BidSeat1) engine_.computerBidStep();
+    else if (computerCardDue()) playComputerCard(engine_.computer()->chooseCard(s(), 1));
+}
+
+bool FlowController::computerCardDue() const {
+    return s().tableActive && s().mode == GameMode::Local && s().startPending == 2 &&
+           s().phase == Phase::PlaySeat1 && engine_.computer();
+}
+
+void FlowController::playComputerCard(int slot) {
+    if (computerCardDue() && isOccupiedSlot(1, slot)) engine_.playCard(1, slot, false);
 }
 
 void FlowController::contractChosen(int contract) {

@@ -17,6 +17,9 @@ public:
     void pressPass();    // Button8: pass, or exit after a finished game
     void clickHandSlot(int slot);
     void timerTick();  // the computer's bid or card in a local game
+    // The window searches the computer's card off the UI thread and plays it here.
+    bool computerCardDue() const;
+    void playComputerCard(int slot);
     void contractChosen(int contract);
 
     // Moves and deals of the peer are its seat-1 moves. Returns false for a move that does not
