@@ -21,6 +21,10 @@ struct SearchPosition {
     Suit trump = Suit::None;
     bool earlyA = false;  // card restrictions and claims: searches begun in tricks 1-3
     bool earlyB = false;  // the memo: searches begun in tricks 1-5
+    // The best declarer's margin of the node above, when the search starts below another one's
+    // root (the card chooser starts without one).
+    int bound = kNotTried;
+    bool parentIsDeclarer = false;
 };
 
 struct SearchResult {

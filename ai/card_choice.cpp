@@ -1,0 +1,191 @@
+#include "card_choice.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "search.h"
+#include "search_memo.h"
+#include "suit_holding.h"
+
+namespace kirra {
+
+namespace {
+
+// Leads tried in this order of suit patterns, the lowest card of the first suit found.
+constexpr std::array<int, 32> kLowLeadPatterns{63, 62, 61, 60, 57, 56, 55, 54, 53, 42, 32,
+                                               31, 30, 29, 28, 26, 24, 20, 17, 14, 13, 11,
+                                               10, 9,  2,  3,  4,  5,  6,  7,  22, 21};
+
+int lowestOfSuit(const Hand& hand, Suit suit) {
+    for (Rank rank : kRanks)
+        if (int slot = hand.slotOf(CardCode(rank, suit), 10)) return slot;
+    return 0;
+}
+
+int highestOfSuit(const Hand& hand, Suit suit) {
+    for (auto rank = kRanks.rbegin(); rank != kRanks.rend(); ++rank)
+        if (int slot = hand.slotOf(CardCode(*rank, suit), 10)) return slot;
+    return 0;
+}
+
+int lowLead(const Hand& hand) {
+    for (int pattern : kLowLeadPatterns)
+        for (Suit suit : kSuits)
+            if (suitPatternIndex(hand, suit) == pattern) return lowestOfSuit(hand, suit);
+    for (int value = 1; value <= 6; ++value)
+        for (int slot = 1; slot <= 10; ++slot)
+            if (!hand[slot].isEmpty() && hand[slot].rankValue() == value) return slot;
+    return 1;
+}
+
+// Among equally valued leads, a card is preferred once every card listed before its rank here
+// (of its suit) was dealt to this seat: an ace always, a king when the ace is gone, and so on.
+constexpr std::array<Rank, 6> kLeadPreferenceOrder{Rank::Ace,  Rank::King, Rank::Queen,
+                                                   Rank::Jack, Rank::Ten,  Rank::Nine};
+
+bool preferredLead(CardCode card, const KnownOutList& known) {
+    if (card.isEmpty()) return false;
+    for (Rank rank : kLeadPreferenceOrder) {
+        if (rank == card.rank()) return true;
+        if (!known.wasDealtOwn(CardCode(rank, card.suit()))) return false;
+    }
+    return false;
+}
+
+std::vector<CardCode> unseenPool(const KnownOutList& known) {
+    std::vector<CardCode> pool;
+    for (int number = 1; number <= Deck::kSize; ++number)
+        if (!known.contains(cardForNumber(number))) pool.push_back(cardForNumber(number));
+    return pool;
+}
+
+std::array<CardCode, 10> drawLayout(const std::vector<CardCode>& pool, int k, Random& random) {
+    const int n = static_cast<int>(pool.size());
+    std::vector<bool> taken(n, false);
+    for (int i = 0; i < k; ++i) {
+        int position;
+        do {
+            position = random.below(n);
+        } while (taken[position]);
+        taken[position] = true;
+    }
+    Hand hand;
+    int slot = 0;
+    for (int i = 0; i < n; ++i)
+        if (taken[i]) hand[++slot] = pool[i];
+    hand.sort(Suit::None);
+    std::array<CardCode, 10> layout{};
+    for (int s = 1; s <= 10; ++s) layout[s - 1] = hand[s];
+    return layout;
+}
+
+// Points of the cards outside both hands and the completed tricks: for the declarer.
+int creditedPoints(const Hand& own, const std::array<CardCode, 10>& opponent,
+                   const std::vector<CardCode>& played) {
+    int points = 0;
+    for (int number = 1; number <= Deck::kSize; ++number) {
+        const CardCode card = cardForNumber(number);
+        bool seen = own.holds(card, 10);
+        for (CardCode c : opponent) seen |= c == card;
+        for (CardCode c : played) seen |= c == card;
+        if (!seen) points += card.points();
+    }
+    return points;
+}
+
+}  // namespace
+
+int sampleCount(int cardsHeld) {
+    static constexpr int counts[] = {0, 0, 70, 60, 50, 40, 30, 20, 10, 5};
+    return cardsHeld >= 2 && cardsHeld <= 9 ? counts[cardsHeld] : 1;
+}
+
+int firstTrickCard(const GameState& state, int seat) {
+    const Hand& hand = state.hands[seat];
+    if (state.cardInTrick == 1) {
+        for (int slot = 1; slot <= 10; ++slot)
+            if (hand[slot].rank() == Rank::Ace) return slot;
+        return lowLead(hand);
+    }
+    const CardCode led = state.trickCards[0];
+    const Suit suit = led.suit();
+    if (!hand.holdsSuit(suit, 10)) return lowLead(hand);
+    if (led.rank() == Rank::Ace) {
+        bool anyAce = false;
+        for (Suit s : kSuits) anyAce |= hand.holds(CardCode(Rank::Ace, s), 10);
+        if (suitPatternIndex(hand, suit) == 33 && anyAce) return hand.slotOf(CardCode(Rank::Ten, suit), 10);
+        return lowestOfSuit(hand, suit);
+    }
+    const int highest = highestOfSuit(hand, suit);
+    return hand[highest].rankValue() > led.rankValue() ? highest : lowestOfSuit(hand, suit);
+}
+
+CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutList& known,
+                              Random& random, const Progress& progress) {
+    const Hand& own = state.hands[seat];
+    const int opponent = otherSeat(seat);
+    CardChoice choice;
+    if (own.count() == 10) {
+        choice.slot = firstTrickCard(state, seat);
+        return choice;
+    }
+    if (own.count() == 1) {
+        choice.slot = 1;
+        return choice;
+    }
+
+    const std::vector<CardCode> pool = unseenPool(known);
+    const int k = state.hands[opponent].count();
+    const bool exact = static_cast<int>(pool.size()) == k;
+    const int samples = exact ? 1 : sampleCount(own.count());
+    const bool answering = state.cardInTrick == 2;
+
+    SearchPosition position;
+    for (int slot = 1; slot <= 10; ++slot) position.mover[slot - 1] = own[slot];
+    position.led = answering ? state.trickCards[0] : CardCode::empty();
+    position.moverRole = state.declarer == seat ? 1 : 2;
+    position.contract = state.contract;
+    position.trump = state.trump;
+    position.earlyA = state.trickNumber < 4;
+    position.earlyB = state.trickNumber < 6;
+
+    std::array<int, 10> sums{};
+    std::array<bool, 10> searched{};
+    SearchMemo memo;
+    for (int s = 1; s <= samples; ++s) {
+        if (progress) progress(static_cast<int>(std::lround(s * 100.0 / samples)));
+        position.other = drawLayout(pool, k, random);
+        const int d = creditedPoints(own, position.other, state.playedCards);
+        position.moverPoints = state.dealPoints[seat] + (state.declarer == seat ? d : 0);
+        position.otherPoints = state.dealPoints[opponent] + (state.declarer == opponent ? d : 0);
+        memo.clear();
+        const SearchResult result = searchPlay(position, memo);
+        choice.nodes += result.nodes;
+        for (int i = 0; i < 10; ++i) {
+            if (result.slotValues[i] == kNotTried) continue;
+            sums[i] += result.slotValues[i];
+            searched[i] = true;
+        }
+    }
+    choice.samples = samples;
+
+    int best = INT_MIN;
+    for (int i = 0; i < 10; ++i)
+        if (searched[i] && sums[i] > best) {
+            best = sums[i];
+            choice.slot = i + 1;
+        }
+    if (!answering) {
+        for (int i = 0; i < 10; ++i)
+            if (sums[i] == best && preferredLead(own[i + 1], known)) {
+                choice.slot = i + 1;
+                break;
+            }
+    }
+    if (exact && sums[choice.slot - 1] != 0) choice.predictedMargin = -sums[choice.slot - 1];
+    return choice;
+}
+
+}  // namespace kirra

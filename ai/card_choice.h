@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/game_state.h"
+#include "engine/random.h"
+#include "known_out_list.h"
+
+namespace kirra {
+
+struct CardChoice {
+    int slot = 0;
+    // Set when the opponent's hand was fully known: the chosen card's margin from the opponent's
+    // side, for the result box (only when not 0).
+    std::optional<int> predictedMargin;
+    int samples = 0;
+    std::int64_t nodes = 0;
+};
+
+// Reports the sampling progress in percent.
+using Progress = std::function<void(int percent)>;
+
+// The card a computer seat plays: fixed rules in the first trick, otherwise the sum of the
+// search's values over random layouts of the unseen cards.
+CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutList& known,
+                              Random& random, const Progress& progress = {});
+
+// The first-trick card (the seat still holds ten cards).
+int firstTrickCard(const GameState& state, int seat);
+
+// Samples per choice by the number of cards the seat holds (2..9).
+int sampleCount(int cardsHeld);
+
+}  // namespace kirra

@@ -1,0 +1,411 @@
+#include "search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <initializer_list>
+
+#include "engine/engine.h"
+#include "search_memo.h"
+#include "suit_holding.h"
+
+namespace kirra {
+
+int trickWinner(CardCode led, CardCode answer, Suit trump) {
+    return trickWinnerIndex({led, answer}, led.suit(), trump) + 1;
+}
+
+namespace {
+
+// Suits are numbered 0..3 in the order of kSuits; 4 stands for no trump.
+constexpr int kNoTrump = 4;
+constexpr unsigned kAllSlots = 0x3FF;
+constexpr int kJack = 2, kQueen = 3, kKing = 4, kTen = 5, kAce = 6;  // strengths
+constexpr int kChoiceStart = 997;  // the choice only takes values below this
+
+constexpr unsigned rankBit(int strength) { return 1u << (strength - 1); }
+constexpr unsigned slotBit(int slotIndex) { return 1u << slotIndex; }
+constexpr unsigned lowestSlot(unsigned slots) { return slots & (~slots + 1); }
+// Cards in a set of slots or ranks; a table, since the baseline x86-64 has no popcount
+// instruction and the library call would dominate the search.
+struct BitCounts {
+    std::array<std::uint8_t, 1024> of{};
+    constexpr BitCounts() {
+        for (unsigned bits = 1; bits < 1024; ++bits) of[bits] = of[bits >> 1] + (bits & 1);
+    }
+};
+constexpr BitCounts kBitCounts;
+int bitCount(unsigned bits) { return kBitCounts.of[bits]; }
+
+// Strength of the best card of a suit's rank bits, 0 for a void.
+int bestStrength(unsigned ranks) { return std::bit_width(ranks); }
+
+int nthBestStrength(unsigned ranks, int n) {
+    for (int strength = kAce; strength >= 1; --strength)
+        if ((ranks & rankBit(strength)) && --n == 0) return strength;
+    return 0;
+}
+
+int suitIndex(Suit suit) {
+    for (int s = 0; s < 4; ++s)
+        if (kSuits[s] == suit) return s;
+    return kNoTrump;
+}
+
+struct Card {
+    int suit = 0;
+    int strength = 0;
+    int points = 0;
+    int index = 0;  // suit * 6 + strength - 1
+};
+
+Card cardOf(CardCode code) {
+    const int suit = suitIndex(code.suit());
+    const int strength = code.rankValue();
+    return {suit, strength, code.points(), suit * 6 + strength - 1};
+}
+
+CardCode codeOf(int index) { return CardCode(kRanks[index % 6], kSuits[index / 6]); }
+
+// Whether the answer wins, by led card, answer and trump, so that the rule is taken from the
+// engine once and not written again.
+struct TrickWinners {
+    std::array<std::array<std::array<bool, 5>, 24>, 24> answerWins{};
+    TrickWinners() {
+        for (int led = 0; led < 24; ++led)
+            for (int answer = 0; answer < 24; ++answer)
+                for (int trump = 0; trump <= kNoTrump; ++trump)
+                    answerWins[led][answer][trump] =
+                        trickWinner(codeOf(led), codeOf(answer),
+                                    trump == kNoTrump ? Suit::None : kSuits[trump]) == 2;
+    }
+};
+
+const TrickWinners kTrickWinners;
+
+// The suit-pattern sets the card restrictions test, as flags by rank bits.
+enum PatternSet : unsigned {
+    kAceKingQueen = 1,
+    kKingQueenWithoutAce = 2,
+    kCannotWin = 4,
+    kLowestLead = 8,
+    kAceTenFromTop = 16,
+    kTenLed = 32,
+};
+
+struct PatternSets {
+    std::array<unsigned, 64> byRanks{};
+    PatternSets() {
+        const auto in = [](int pattern, std::initializer_list<int> set) {
+            return std::find(set.begin(), set.end(), pattern) != set.end();
+        };
+        for (unsigned ranks = 0; ranks < 64; ++ranks) {
+            const int p = patternOfMask(static_cast<int>(ranks));
+            unsigned& flags = byRanks[ranks];
+            if (in(p, {1, 3, 6, 7, 12, 18, 19, 27})) flags |= kAceKingQueen;
+            if (in(p, {2, 8, 15, 16, 33, 39, 40, 52})) flags |= kKingQueenWithoutAce;
+            if (in(p, {2, 8, 13, 14, 15, 16}) || (p >= 34 && p <= 42) || (p >= 48 && p <= 57))
+                flags |= kCannotWin;
+            if (in(p, {42, 55, 57})) flags |= kLowestLead;
+            if (in(p, {4, 5, 6, 10, 11, 20, 21, 22, 23, 47})) flags |= kAceTenFromTop;
+            if (in(p, {13, 14, 34, 35, 48})) flags |= kTenLed;
+        }
+    }
+};
+
+const PatternSets kPatternSets;
+
+// One side's cards. Slots keep their cards for the whole search; playing a card only clears
+// its bits, so a move is undone by setting them again.
+struct Side {
+    unsigned held = 0;                   // bit slot-1 for each slot still holding its card
+    std::array<unsigned, 4> suitSlots{};  // held slots by suit
+    std::array<unsigned, 4> ranks{};      // held strengths by suit, bit strength-1
+    std::array<Card, 10> cards{};
+    std::array<std::array<int, 6>, 4> slotOf{};  // slot index of each suit and strength held
+    int points = 0;
+    int pointsLeft = 0;  // of the cards still held
+    int role = 1;
+
+    Side(const std::array<CardCode, 10>& hand, int points, int role) : points(points), role(role) {
+        for (int i = 0; i < 10; ++i) {
+            if (hand[i].isEmpty()) continue;
+            cards[i] = cardOf(hand[i]);
+            slotOf[cards[i].suit][cards[i].strength - 1] = i;
+            toggle(i);
+            pointsLeft += cards[i].points;
+        }
+    }
+
+    bool isDeclarer() const { return role == 1; }
+    int count() const { return bitCount(held); }
+    unsigned slotOfCard(int suit, int strength) const { return slotBit(slotOf[suit][strength - 1]); }
+    unsigned bestSlot(int suit) const { return slotOfCard(suit, bestStrength(ranks[suit])); }
+    bool holdsMarriage(int suit) const {
+        return (ranks[suit] & (rankBit(kKing) | rankBit(kQueen))) == (rankBit(kKing) | rankBit(kQueen));
+    }
+
+    void toggle(int i) {
+        held ^= slotBit(i);
+        suitSlots[cards[i].suit] ^= slotBit(i);
+        ranks[cards[i].suit] ^= rankBit(cards[i].strength);
+    }
+    void play(int i) {
+        toggle(i);
+        pointsLeft -= cards[i].points;
+    }
+    void takeBack(int i) {
+        toggle(i);
+        pointsLeft += cards[i].points;
+    }
+
+    // The first card of each run of same-suit cards in slot order.
+    unsigned runStarts() const {
+        unsigned starts = 0;
+        int previousSuit = -1;
+        for (unsigned rest = held; rest != 0; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            if (cards[i].suit != previousSuit) starts |= slotBit(i);
+            previousSuit = cards[i].suit;
+        }
+        return starts;
+    }
+};
+
+class Search {
+public:
+    Search(const SearchPosition& position, SearchMemo& memo)
+        : position_(position),
+          sides_{Side(position.mover, position.moverPoints, position.moverRole),
+                 Side(position.other, position.otherPoints, 3 - position.moverRole)},
+          trump_(suitIndex(position.trump)),
+          contract_(position.contract),
+          earlyA_(position.earlyA),
+          earlyB_(position.earlyB),
+          memo_(memo) {}
+
+    SearchResult run();
+
+private:
+    struct Outcome {
+        int declarerMargin = 0;
+        int slot = 0;
+    };
+
+    // A node: the declarer's margin it returns and its chosen slot. led is null when the
+    // mover leads; rootValues is set only at the root.
+    Outcome visit(int mover, const Card* led, int bound, bool parentIsDeclarer,
+                  std::array<int, 10>* rootValues);
+    int lead(int mover, int i, int bound);
+    int answer(int mover, int i, const Card& led, int bound);
+
+    unsigned answerRestriction(const Side& me, const Card& led) const;
+    unsigned leadRestriction(const Side& me, const Side& other) const;
+    unsigned legalAnswers(const Side& me, const Card& led) const;
+    bool claims(const Side& me, const Side& other) const;
+    int claimMargin(const Side& me, const Side& other) const;
+    bool holdsTrump(const Side& side) const { return trump_ != kNoTrump && side.ranks[trump_] != 0; }
+
+    int margin(int declarerPoints, int defenderPoints) const {
+        return (declarerPoints >= contract_ ? contract_ : -contract_) - defenderPoints;
+    }
+    int leafMargin() const {
+        const Side& declarer = sides_[0].isDeclarer() ? sides_[0] : sides_[1];
+        const Side& defender = sides_[0].isDeclarer() ? sides_[1] : sides_[0];
+        return margin(declarer.points, defender.points);
+    }
+
+    const SearchPosition& position_;
+    std::array<Side, 2> sides_;
+    int trump_;
+    int contract_;
+    bool earlyA_;
+    bool earlyB_;
+    SearchMemo& memo_;
+    std::int64_t nodes_ = 0;
+};
+
+SearchResult Search::run() {
+    SearchResult result;
+    result.slotValues.fill(kNotTried);
+    const Side& me = sides_[0];
+    const bool answers = !position_.led.isEmpty();
+    const Card led = answers ? cardOf(position_.led) : Card{};
+    if (answers && bitCount(me.suitSlots[led.suit]) == 1) {
+        // The only card of the led suit is played without a search.
+        result.slot = std::countr_zero(me.suitSlots[led.suit]) + 1;
+        result.slotValues[result.slot - 1] = 0;
+        result.nodes = 1;
+        return result;
+    }
+    const Outcome outcome = visit(0, answers ? &led : nullptr, position_.bound,
+                                  position_.parentIsDeclarer, &result.slotValues);
+    result.slot = outcome.slot;
+    result.declarerMargin = outcome.declarerMargin;
+    result.defenderMargin = -outcome.declarerMargin;
+    result.nodes = nodes_;
+    return result;
+}
+
+Search::Outcome Search::visit(int mover, const Card* led, int bound, bool parentIsDeclarer,
+                              std::array<int, 10>* rootValues) {
+    ++nodes_;
+    Side& me = sides_[mover];
+    const Side& other = sides_[1 - mover];
+    const bool root = rootValues != nullptr;
+    const int cards = me.count();
+
+    unsigned allowed = kAllSlots;
+    if (earlyA_ && led) {
+        allowed = answerRestriction(me, *led);
+    } else if (earlyA_) {
+        if (!root && claims(me, other)) return {claimMargin(me, other), 0};
+        if (cards <= 7) allowed = leadRestriction(me, other);
+    }
+
+    const bool memoNode = earlyB_ && !led && !root && cards >= SearchMemo::kMinCards &&
+                          cards <= SearchMemo::kMaxCards;
+    SearchMemo::Key key;
+    if (memoNode) {
+        key = {memoKey(~me.held & kAllSlots), memoKey(~other.held & kAllSlots), me.points,
+               other.points, me.role};
+        if (const SearchMemo::Entry* hit = memo_.find(cards, key)) return {hit->declarerMargin, 0};
+    }
+
+    const bool declarer = me.isDeclarer();
+    int best = kNotTried;  // the mover's best declarer's margin so far
+    int chosenSlot = 0;
+    int chosen = 0;  // the chosen slot's margin of the other side, which the mover minimises
+    bool cut = false;
+    for (unsigned rest = allowed & (led ? legalAnswers(me, *led) : me.held); rest != 0;) {
+        const int i = std::bit_width(rest) - 1;
+        rest ^= slotBit(i);
+        const int value = led ? answer(mover, i, *led, best) : lead(mover, i, best);
+        if (root) (*rootValues)[i] = declarer ? value : -value;
+
+        const int opposing = declarer ? -value : value;
+        if (opposing < kChoiceStart && (chosenSlot == 0 || opposing <= chosen)) {
+            chosen = opposing;
+            chosenSlot = i + 1;
+        }
+        best = best == kNotTried ? value : declarer ? std::max(best, value) : std::min(best, value);
+        if (bound != kNotTried &&
+            (parentIsDeclarer ? !declarer && best < bound : declarer && best > bound)) {
+            cut = true;
+            break;
+        }
+    }
+    assert(chosenSlot != 0);
+    const int result = declarer ? -chosen : chosen;
+
+    if (memoNode && !cut) memo_.store(cards, {key, result, -result});
+    return {result, chosenSlot};
+}
+
+int Search::lead(int mover, int i, int bound) {
+    Side& me = sides_[mover];
+    const Side& other = sides_[1 - mover];
+    const Card card = me.cards[i];
+    me.play(i);
+    const int pointsBefore = me.points;
+    const int trumpBefore = trump_;
+    const bool marriage = (me.points != 0 || other.points != 0) && card.strength == kQueen &&
+                          (me.ranks[card.suit] & rankBit(kKing));
+    if (marriage) {
+        me.points += marriageValue(kSuits[card.suit]);
+        trump_ = card.suit;
+    }
+    const int value = visit(1 - mover, &card, bound, me.isDeclarer(), nullptr).declarerMargin;
+    trump_ = trumpBefore;
+    me.points = pointsBefore;
+    me.takeBack(i);
+    return value;
+}
+
+int Search::answer(int mover, int i, const Card& led, int bound) {
+    Side& me = sides_[mover];
+    const Card card = me.cards[i];
+    me.play(i);
+    const bool moverWins = kTrickWinners.answerWins[led.index][card.index][trump_];
+    Side& winner = moverWins ? me : sides_[1 - mover];
+    const int trick = led.points + card.points;
+    winner.points += trick;
+    const int value = me.held == 0 ? leafMargin()
+                                   : visit(moverWins ? mover : 1 - mover, nullptr, bound,
+                                           me.isDeclarer(), nullptr)
+                                         .declarerMargin;
+    winner.points -= trick;
+    me.takeBack(i);
+    return value;
+}
+
+unsigned Search::legalAnswers(const Side& me, const Card& led) const {
+    if (me.ranks[led.suit] != 0) return me.suitSlots[led.suit];
+    if (holdsTrump(me)) return me.suitSlots[trump_];
+    return me.held;
+}
+
+unsigned Search::answerRestriction(const Side& me, const Card& led) const {
+    const unsigned ranks = me.ranks[led.suit];
+    unsigned allowed = kAllSlots;
+    if (ranks != 0 && bestStrength(ranks) < led.strength && (kPatternSets.byRanks[ranks] & kCannotWin))
+        allowed = lowestSlot(me.suitSlots[led.suit]);
+    if (ranks == 0 && !holdsTrump(me)) allowed = me.runStarts();
+    if (led.strength == kTen && (ranks & rankBit(kAce))) allowed = me.slotOfCard(led.suit, kAce);
+    return allowed;
+}
+
+unsigned Search::leadRestriction(const Side& me, const Side& other) const {
+    for (int s = 0; s < 4; ++s)
+        if (me.holdsMarriage(s) && bestStrength(other.ranks[s]) <= kJack) return me.slotOfCard(s, kQueen);
+
+    bool outranked = true;
+    for (int s = 0; s < 4; ++s) outranked &= bestStrength(other.ranks[s]) >= bestStrength(me.ranks[s]);
+    if (outranked) {
+        for (int s = 0; s < 4; ++s)
+            if (me.holdsMarriage(s)) return me.slotOfCard(s, kQueen);
+        if (me.isDeclarer()) return me.runStarts();
+    }
+
+    unsigned allowed = kAllSlots;
+    for (int s = 0; s < 4; ++s) {
+        const unsigned flags = kPatternSets.byRanks[me.ranks[s]];
+        unsigned only = 0;  // the suit's cards that stay allowed; 0 leaves the suit alone
+        if (flags & kAceKingQueen) only = me.slotOfCard(s, kAce) | me.slotOfCard(s, kQueen);
+        if (flags & kKingQueenWithoutAce) only = me.slotOfCard(s, kQueen);
+        if (flags & kLowestLead) only = lowestSlot(me.suitSlots[s]);
+        if (trump_ == kNoTrump || s == trump_) {
+            if (flags & kAceTenFromTop)
+                only = me.bestSlot(s);
+            else if (!(other.ranks[s] & rankBit(kAce)) && (flags & kTenLed))
+                only = me.bestSlot(s);
+        }
+        if (only != 0) allowed = (allowed & ~me.suitSlots[s]) | only;
+    }
+    return allowed;
+}
+
+bool Search::claims(const Side& me, const Side& other) const {
+    if (trump_ != kNoTrump && bitCount(me.ranks[trump_]) < bitCount(other.ranks[trump_]))
+        return false;
+    for (int s = 0; s < 4; ++s) {
+        const int m = std::min(bitCount(me.ranks[s]), bitCount(other.ranks[s]));
+        if (m != 0 && nthBestStrength(me.ranks[s], m) < bestStrength(other.ranks[s])) return false;
+    }
+    return true;
+}
+
+int Search::claimMargin(const Side& me, const Side& other) const {
+    int points = me.points + me.pointsLeft + other.pointsLeft;
+    for (int s = 0; s < 4; ++s)
+        if (me.holdsMarriage(s)) points += marriageValue(kSuits[s]);
+    return me.isDeclarer() ? margin(points, other.points) : margin(other.points, points);
+}
+
+}  // namespace
+
+SearchResult searchPlay(const SearchPosition& position, SearchMemo& memo) {
+    return Search(position, memo).run();
+}
+
+}  // namespace kirra

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kirra {
+
+// The key of a hand's played slots (bit slot-1 set for each): (slot - 1) * 10^j summed over the
+// played slots in slot order, j counting from 0.
+std::uint64_t memoKey(unsigned playedSlots);
+
+// Values of positions met during the search of one layout, in seven buckets by the mover's card
+// count (3..9). A bucket takes entries while it holds at most 48000 of them, and a probe returns
+// the first entry stored with its key. A hash index makes that probe fast.
+class SearchMemo {
+public:
+    static constexpr int kMinCards = 3;
+    static constexpr int kMaxCards = 9;
+    static constexpr int kBucketCapacity = 48001;
+
+    struct Key {
+        std::uint64_t moverKey = 0;
+        std::uint64_t otherKey = 0;
+        int moverPoints = 0;
+        int otherPoints = 0;
+        int moverRole = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    struct Entry {
+        Key key;
+        int declarerMargin = 0;
+        int defenderMargin = 0;
+    };
+
+    // The first entry stored with the key in the bucket of the card count, or null.
+    const Entry* find(int cards, const Key& key) const;
+    // Appends to the bucket unless it is full.
+    void store(int cards, const Entry& entry);
+    int size(int cards) const { return bucketSize_[cards - kMinCards]; }
+    void clear();
+
+private:
+    struct IndexSlot {
+        std::uint32_t generation = 0;  // the slot is in use when it equals generation_
+        std::uint32_t entry = 0;
+    };
+
+    std::uint32_t home(int cards, const Key& key) const;
+    void index(std::uint32_t entry);
+    void growIndex();
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint8_t> entryCards_;  // the bucket of each entry
+    std::array<int, kMaxCards - kMinCards + 1> bucketSize_{};
+    std::vector<IndexSlot> index_;  // open addressing over the first entry of each key
+    std::uint32_t indexed_ = 0;
+    std::uint32_t generation_ = 1;  // bumped by clear() so the index need not be wiped
+};
+
+}  // namespace kirra

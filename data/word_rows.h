@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "data/language.h"
+#include "data/word_ids.h"
+
+namespace kirra {
+
+// The compiled-in localisation table; generated from words.tsv at build time.
+struct WordRow {
+    std::string_view identifier;
+    std::array<std::string_view, languageCount> cells;
+};
+
+extern const std::array<WordRow, wordCount> wordRows;
+
+// A cell of the row; an untranslated (empty) cell of a language other than English and Russian
+// shows the English text, so that no button is ever blank.
+std::string_view cellOrEnglish(const WordRow& row, Language language);
+
+}  // namespace kirra

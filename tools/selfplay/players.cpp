@@ -1,0 +1,94 @@
+#include "players.h"
+
+#include <chrono>
+
+#include "ai/random_player.h"
+#include "ai/search.h"
+#include "ai/search_memo.h"
+
+namespace kirra::selfplay {
+
+namespace {
+
+// The program's computer player, with the cost of each card choice written down.
+class TimedComputer : public Computer {
+public:
+    TimedComputer(int seat, Random& random, const EngineOptions& options,
+                  std::vector<MoveCost>& costs)
+        : Computer(seat, random, options), costs_(costs) {}
+
+    int chooseCard(const GameState& state, int) override {
+        const auto start = std::chrono::steady_clock::now();
+        const CardChoice choice = chooseCardWithDetails(state);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        costs_.push_back({spent.count(), choice.samples, choice.nodes});
+        return choice.slot;
+    }
+
+private:
+    std::vector<MoveCost>& costs_;
+};
+
+// Bids and lays away like the computer but sees every card: each card is the search's best on
+// the true layout. What sampling could reach at most.
+class Oracle : public Computer {
+public:
+    Oracle(int seat, Random& random, const EngineOptions& options)
+        : Computer(seat, random, options) {}
+
+    int chooseCard(const GameState& s, int seat) override {
+        const int opponent = otherSeat(seat);
+        SearchPosition p;
+        for (int slot = 1; slot <= 10; ++slot) {
+            p.mover[slot - 1] = s.hands[seat][slot];
+            p.other[slot - 1] = s.hands[opponent][slot];
+        }
+        p.led = s.cardInTrick == 2 ? s.trickCards[0] : CardCode::empty();
+        p.moverRole = s.declarer == seat ? 1 : 2;
+        int hidden = 0;
+        for (CardCode c : {s.discards[0], s.discards[1], s.secondTalon[0], s.secondTalon[1]})
+            hidden += c.points();
+        p.moverPoints = s.dealPoints[seat] + (s.declarer == seat ? hidden : 0);
+        p.otherPoints = s.dealPoints[opponent] + (s.declarer == opponent ? hidden : 0);
+        p.contract = s.contract;
+        p.trump = s.trump;
+        p.earlyA = s.trickNumber < 4;
+        p.earlyB = s.trickNumber < 6;
+        memo_.clear();
+        return searchPlay(p, memo_).slot;
+    }
+
+private:
+    SearchMemo memo_;
+};
+
+}  // namespace
+
+std::optional<PlayerKind> parsePlayerKind(std::string_view name) {
+    if (name == "computer") return PlayerKind::Computer;
+    if (name == "random") return PlayerKind::Random;
+    if (name == "oracle") return PlayerKind::Oracle;
+    return std::nullopt;
+}
+
+const char* playerKindName(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Computer: return "computer";
+    case PlayerKind::Random: return "random";
+    case PlayerKind::Oracle: return "oracle";
+    }
+    return "?";
+}
+
+std::unique_ptr<ComputerPlayer> makePlayer(PlayerKind kind, int seat, Random& random,
+                                           const EngineOptions& options,
+                                           std::vector<MoveCost>& costs) {
+    switch (kind) {
+    case PlayerKind::Computer: return std::make_unique<TimedComputer>(seat, random, options, costs);
+    case PlayerKind::Random: return std::make_unique<RandomPlayer>(random);
+    case PlayerKind::Oracle: return std::make_unique<Oracle>(seat, random, options);
+    }
+    return nullptr;
+}
+
+}  // namespace kirra::selfplay
