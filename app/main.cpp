@@ -1,72 +1,106 @@
-// Until the game window exists, Kirra plays one seeded game headless and prints its deals.
-#include <cstdlib>
-#include <iostream>
-#include <string>
-#include <string_view>
+// Kirra: the composition root. Wires the engine, the computer player and the window together.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include "ai/autopilot.h"
-#include "ai/random_player.h"
-#include "engine/flow_controller.h"
+#include "ai/both_seats.h"
+#include "ai/computer.h"
+#include "table/fonts.h"
+#include "table/main_window.h"
+#include "table/pictures.h"
+#include "table/sound_player.h"
 
 namespace {
 
 using namespace kirra;
 
-std::string cards(const Hand& hand) {
-    std::string out;
-    for (int slot = 1; slot <= hand.count(); ++slot) out += hand[slot].utf8() + " ";
-    return out;
-}
-
-void printDealStart(const GameState& s) {
-    std::cout << "Deal " << s.dealNumber << " (first hand: seat " << s.firstHand << ")\n"
-              << "  seat 1: " << cards(s.hands[1]) << "\n"
-              << "  seat 2: " << cards(s.hands[2]) << "\n"
-              << "  talon: " << s.talon[0].utf8() << " " << s.talon[1].utf8()
-              << "   second talon: " << s.secondTalon[0].utf8() << " " << s.secondTalon[1].utf8()
-              << "\n";
-}
-
-void printDealEnd(const GameState& s) {
-    std::cout << "  declarer: seat " << s.declarer << ", contract " << s.contract
-              << ", deal points " << s.dealPoints[1] << " / " << s.dealPoints[2]
-              << ", remaining " << s.remaining[1] << " / " << s.remaining[2] << "\n";
+// The program's own folder: --data-dir, a portable install beside the executable, or the
+// user's data location.
+QString dataFolder(const QString& given) {
+    QString folder = given;
+    const QString besideProgram = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty() && QFileInfo::exists(besideProgram + "/portable")) folder = besideProgram;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Qiv/Kirra";
+    QDir().mkpath(folder);
+    return folder;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kirra");
+    QCommandLineParser cli;
+    cli.setApplicationDescription("Kirra, a two-player card game with an auction");
+    cli.addHelpOption();
+    const QCommandLineOption sizeOption("window-size", "Window size 1 to 5 (5: full screen).", "N", "1");
+    const QCommandLineOption noFlyOption("no-fly", "Cards appear in place instead of flying.");
+    const QCommandLineOption gifOption("gif", "Record every deal as an animated GIF (window size 1).");
+    const QCommandLineOption muteOption("mute", "No sounds.");
+    const QCommandLineOption demoOption("demo", "Play N games computer against computer, then exit.", "N");
+    const QCommandLineOption shotOption("screenshot", "Save the window's picture at exit.", "FILE");
+    const QCommandLineOption dataOption("data-dir", "The folder for the program's files.", "DIR");
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption});
+    cli.process(app);
 
-    Random dealing(seed);
-    Random playing(seed + 1);
+    const bool demo = cli.isSet(demoOption);
+    const int demoGames = cli.value(demoOption).toInt();
+    installFontSubstitutes();
+
+    Random dealing = Random::fromEntropy();
+    Random computerRandom = Random::fromEntropy();
+    Random localRandom = Random::fromEntropy();
     ShuffledDecks decks(dealing);
-    FixedOptions options;
-    Engine engine(decks, options);
-    RandomPlayer computer(playing);
-    RandomPlayer local(playing);
-    engine.setComputer(&computer);
+    FixedOptions engineOptions(Rules{}, !cli.isSet(noFlyOption));
+    Engine engine(decks, engineOptions);
+    Computer computer(1, computerRandom, engineOptions);
+    Computer localComputer(2, localRandom, engineOptions);
+    BothSeats bothSeats(computer, localComputer);
+    engine.setComputer(demo ? static_cast<ComputerPlayer*>(&bothSeats) : &computer);
     FlowController flow(engine);
-    Autopilot autopilot(engine, flow, local);
+    Autopilot autopilot(engine, flow, localComputer);
 
-    engine.beginGame({.playerName = "Mr.X"});
-    int shownDeal = 0;
-    Phase last = Phase::NoGame;
-    do {
-        const GameState& s = engine.state();
-        if (s.dealNumber != shownDeal && s.startPending == 1) {
-            printDealStart(s);
-            shownDeal = s.dealNumber;
-        }
-        if (last == Phase::TrickDone && (s.phase == Phase::DealOver || s.phase == Phase::GameOver))
-            printDealEnd(s);
-        if (s.phase == Phase::GameSummed && last != Phase::GameSummed)
-            std::cout << "Game over after " << s.dealNumber << " deals; result for Mr.X: "
-                      << s.result << "\n";
-        last = s.phase;
-        engine.takeEffects();
-    } while (autopilot.step());
-    return 0;
+    Pictures pictures;
+    SoundPlayer sounds;
+    sounds.setEnabled(!cli.isSet(muteOption) && !demo);
+
+    WindowOptions options;
+    options.windowSize = std::clamp(cli.value(sizeOption).toInt(), 1, 5);
+    options.gif = cli.isSet(gifOption);
+    options.dataFolder = dataFolder(cli.value(dataOption));
+    if (demo) {
+        options.speed = 6;
+        options.timeScale = 0.01;
+    }
+    MainWindow window(engine, flow, computer, engineOptions, pictures, sounds, options);
+
+    int gamesPlayed = 0;
+    if (demo) {
+        window.unattended = true;
+        window.onIdle = [&] {
+            QTimer::singleShot(0, &window, [&] {
+                if (!window.busy()) window.input([&] { autopilot.step(); });
+            });
+        };
+        window.onGameFinished = [&] {
+            if (++gamesPlayed < demoGames) window.startLocalGame("Mr.X");
+            else window.close();
+        };
+    } else {
+        window.onGameFinished = [&] { window.startLocalGame("Mr.X"); };
+    }
+
+    if (options.windowSize == 5) window.showFullScreen();
+    else window.show();
+    if (demo && demoGames <= 0) QTimer::singleShot(0, &window, &QWidget::close);
+    else window.startLocalGame("Mr.X");
+
+    const int rc = app.exec();
+    if (cli.isSet(shotOption)) window.grab().save(cli.value(shotOption));
+    return rc;
 }

@@ -1,0 +1,13 @@
+#include "resource_paths.h"
+
+namespace kirra {
+
+QString picturePath(const QString& name) { return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"); }
+
+QString cursorPath(const QString& name) { return QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"); }
+
+QString soundPath(const QString& name) { return QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"); }
+
+QString cardDeckPath() { return QStringLiteral(":/cards/standard.svgz"); }
+
+}  // namespace kirra

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace kirra {
+
+// Where the built-in resources lie; res/CMakeLists.txt lays them out.
+QString picturePath(const QString& name);  // our pictures: SVG
+QString cursorPath(const QString& name);   // our cursors: 32 x 32 SVG
+QString soundPath(const QString& name);    // our sounds: WAV
+QString cardDeckPath();                    // the classic card faces: compressed SVG
+
+}  // namespace kirra

@@ -1,0 +1,46 @@
+#include "contract_dialog.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace kirra {
+
+ContractDialog::ContractDialog(int bid, bool roundTo5, const Texts& texts, QWidget* parent)
+    : QDialog(parent), model_(ContractDialogModel::open(bid, roundTo5)), number_(new QLabel) {
+    setWindowTitle(texts(Word::TheOrderOfGame));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(texts(Word::OrderGame)), 0, 0, 1, 3, Qt::AlignCenter);
+    QFont big = number_->font();
+    big.setPixelSize(32);
+    big.setBold(true);
+    number_->setFont(big);
+    number_->setAlignment(Qt::AlignCenter);
+    number_->setMinimumWidth(90);
+    grid->addWidget(number_, 1, 1, 3, 1);
+    const int steps[] = {1, 5, 10};
+    for (int row = 0; row < 3; ++row) {
+        for (int sign : {-1, +1}) {
+            const int delta = sign * steps[row];
+            auto* button = new QPushButton((sign < 0 ? "−" : "+") + QString::number(steps[row]));
+            button->setObjectName(QStringLiteral("step%1").arg(delta));
+            button->setEnabled(model_.stepEnabled(delta));
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, delta] { step(delta); });
+            grid->addWidget(button, row + 1, sign < 0 ? 0 : 2);
+        }
+    }
+    auto* ok = new QPushButton(texts(Word::Ok));
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(ok, 4, 0, 1, 3);
+    number_->setText(QString::number(model_.value));
+}
+
+void ContractDialog::step(int delta) {
+    model_.apply(delta);
+    number_->setText(QString::number(model_.value));
+}
+
+}  // namespace kirra

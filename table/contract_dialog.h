@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+#include "engine/contract_dialog.h"
+#include "texts.h"
+
+namespace kirra {
+
+// FormZakaz: the local declarer names the contract. It closes only through "Ok".
+class ContractDialog : public QDialog {
+    Q_OBJECT
+public:
+    ContractDialog(int bid, bool roundTo5, const Texts& texts, QWidget* parent = nullptr);
+    int contract() const { return model_.value; }
+    // Presses a step button (±1, ±5, ±10), as a click on it does.
+    void step(int delta);
+
+protected:
+    void reject() override {}  // Escape and the close button do nothing
+
+private:
+    ContractDialogModel model_;
+    QLabel* number_;
+};
+
+}  // namespace kirra

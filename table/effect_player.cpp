@@ -1,0 +1,168 @@
+#include "effect_player.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kirra {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+constexpr int kFrameMs = 16;
+
+std::optional<int> field(int value, std::optional<int> old) {
+    if (value == kKeepField) return old;
+    if (value == kEraseField) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+EffectPlayer::EffectPlayer(TableScene& scene, Outside outside, PlaySound play, SoundLength length)
+    : scene_(scene), outside_(std::move(outside)), play_(std::move(play)), length_(std::move(length)) {
+    wait_.setSingleShot(true);
+    connect(&wait_, &QTimer::timeout, this, [this] {
+        waiting_ = false;
+        run();
+    });
+    frame_.setInterval(kFrameMs);
+    connect(&frame_, &QTimer::timeout, this, &EffectPlayer::animate);
+}
+
+void EffectPlayer::enqueue(Effects effects) {
+    for (Effect& e : effects) queue_.push_back(std::move(e));
+    run();
+}
+
+void EffectPlayer::run() {
+    if (running_ || waiting_) return;
+    running_ = true;  // an outside effect may enqueue more while we loop
+    bool changed = false;
+    while (!queue_.empty() && !waiting_) {
+        const Effect effect = std::move(queue_.front());
+        queue_.pop_front();
+        changed = true;
+        apply(effect);
+    }
+    running_ = false;
+    if (changed) Q_EMIT sceneChanged();
+    if (!waiting_ && queue_.empty()) Q_EMIT idle();
+}
+
+void EffectPlayer::waitFor(int ms) {
+    const int scaled = static_cast<int>(std::lround(ms * timeScale_));
+    waiting_ = true;
+    wait_.start(scaled);
+}
+
+int EffectPlayer::flightMilliseconds(int steps) const {
+    // Sleep per pixel step by speed: 2 ms, 1 ms, every second step, every third step, none.
+    static constexpr double msPerStep[] = {2.0, 1.0, 0.5, 1.0 / 3.0, 0.0, 0.0};
+    const double ms = steps * msPerStep[std::clamp(speed_, 1, 6) - 1];
+    return std::max(kFrameMs * 2, static_cast<int>(std::lround(ms)));
+}
+
+void EffectPlayer::startFlight(const fx::Flight& f) {
+    const auto corner = [this](const Place& p) {
+        return geometry_.placeCorner(p, p.kind == Place::Kind::Hand ? scene_.hands[p.index].count() : 0);
+    };
+    const auto [x0, y0] = corner(f.from);
+    const auto [x1, y1] = corner(f.to);
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    scene_.flying = FlyingCard{f.card, f.faceDown, x0, y0};
+    animationMs_ = std::lround(flightMilliseconds(steps) * timeScale_);
+    animationStep_ = [this, x0, y0, x1, y1](double t) {
+        scene_.flying->x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
+        scene_.flying->y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+    };
+    animationEnd_ = [this] { scene_.flying.reset(); };
+    waiting_ = true;
+    clock_.start();
+    frame_.start();
+}
+
+void EffectPlayer::startFlip(const fx::Flip& f) {
+    scene_.flipping = FlippingCard{f.card, f.place, 0};
+    scene_.centre[TableScene::centreKey(f.place)] = {f.card, false};
+    // A step of about 5 base pixels per frame across the card's width.
+    const int steps = std::max(4, geometry_.card().width / std::max(1, geometry_.scale().S(5)));
+    animationMs_ = std::lround(steps * kFrameMs * timeScale_);
+    animationStep_ = [this](double t) { scene_.flipping->progress = t; };
+    animationEnd_ = [this, f] {
+        scene_.flipping.reset();
+        scene_.centre[TableScene::centreKey(f.place)] = {f.card, true};
+    };
+    waiting_ = true;
+    clock_.start();
+    frame_.start();
+}
+
+void EffectPlayer::animate() {
+    const double t = animationMs_ <= 0 ? 1.0 : std::min(1.0, clock_.elapsed() / double(animationMs_));
+    animationStep_(t);
+    if (t >= 1.0) {
+        frame_.stop();
+        animationEnd_();
+        waiting_ = false;
+        Q_EMIT sceneChanged();
+        run();
+        return;
+    }
+    Q_EMIT sceneChanged();
+}
+
+bool EffectPlayer::apply(const Effect& effect) {
+    std::visit(
+        Overloaded{
+            [&](const fx::ShowTable&) { scene_.visible = true; },
+            [&](const fx::HideTable&) {
+                scene_ = TableScene{};
+                outside_(effect);
+            },
+            [&](const fx::WaitingForServer&) { scene_.waitingForServer = true; },
+            [&](const fx::DrawHand& e) {
+                scene_.waitingForServer = false;
+                scene_.hands[e.seat] = e.hand;
+                scene_.marks[e.seat] = e.marked;
+            },
+            [&](const fx::ScoreBoard& e) {
+                BoardView& b = scene_.boards[e.seat];
+                b.third = field(e.third, b.third);
+                b.second = field(e.second, b.second);
+                b.first = field(e.first, b.first);
+                b.isTurn = e.isTurn;
+                b.finalDisplay = e.finalDisplay;
+                b.barrel = e.barrel;
+                b.bolts = e.bolts;
+            },
+            [&](const fx::Bubble& e) {
+                scene_.bubbles[e.seat] = {bubbleText ? bubbleText(e, names_[e.seat]) : names_[e.seat], e.colour};
+            },
+            [&](const fx::RoundPanel& e) {
+                scene_.dealNumber = e.dealNumber;
+                scene_.trump = e.trump;
+            },
+            [&](const fx::Sound& e) {
+                play_(e.sound);
+                if (e.blocking && length_(e.sound) > 0) waitFor(length_(e.sound));
+            },
+            [&](const fx::Pause& e) { waitFor(e.ms); },
+            [&](const fx::PlaceCard& e) {
+                if (e.place.kind != Place::Kind::Hand)
+                    scene_.centre[TableScene::centreKey(e.place)] = {e.card, e.faceUp};
+            },
+            [&](const fx::ClearPlace& e) { scene_.centre.erase(TableScene::centreKey(e.place)); },
+            [&](const fx::ClearTable&) { scene_.centre.clear(); },
+            [&](const fx::Flight& e) { startFlight(e); },
+            [&](const fx::Flip& e) { startFlip(e); },
+            [&](const auto&) { outside_(effect); },
+        },
+        effect);
+    return !waiting_;
+}
+
+}  // namespace kirra

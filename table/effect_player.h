@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+#include "engine/effects.h"
+#include "table_geometry.h"
+#include "table_scene.h"
+
+namespace kirra {
+
+// Plays the engine's effects one after another: scene changes at once, and pauses, blocking
+// sounds, flights and flips for their time, while the window keeps painting. Effects that are
+// not drawing (dialogs, timers, messages to the peer) go to the window through `outside`.
+class EffectPlayer : public QObject {
+    Q_OBJECT
+public:
+    using Outside = std::function<void(const Effect&)>;
+    // The length of a named sound in milliseconds; 0 plays nothing and waits for nothing.
+    using SoundLength = std::function<int(SoundId)>;
+    using PlaySound = std::function<void(SoundId)>;
+
+    EffectPlayer(TableScene& scene, Outside outside, PlaySound play, SoundLength length);
+
+    void setGeometry(const TableGeometry& geometry) { geometry_ = geometry; }
+    void setNames(const PerSeat<std::string>& names) { names_ = names; }
+    // Flight speed 1 (slowest) to 6.
+    void setSpeed(int speed) { speed_ = speed; }
+    // 1 plays in real time; smaller values play faster (the demo).
+    void setTimeScale(double scale) { timeScale_ = scale; }
+
+    void enqueue(Effects effects);
+    bool busy() const { return !queue_.empty() || waiting_; }
+
+    // Bubble texts come from the window, which owns the language.
+    std::function<std::string(const fx::Bubble&, const std::string& seatName)> bubbleText;
+
+Q_SIGNALS:
+    void sceneChanged();
+    void idle();
+
+private:
+    void run();
+    bool apply(const Effect& effect);  // false when it must be waited for
+    void waitFor(int ms);
+    void startFlight(const fx::Flight& flight);
+    void startFlip(const fx::Flip& flip);
+    void animate();
+    int flightMilliseconds(int steps) const;
+
+    TableScene& scene_;
+    Outside outside_;
+    PlaySound play_;
+    SoundLength length_;
+    TableGeometry geometry_{ScaleModel(760, 500), true};
+    PerSeat<std::string> names_;
+    int speed_ = 4;
+    double timeScale_ = 1.0;
+
+    std::deque<Effect> queue_;
+    bool waiting_ = false;
+    bool running_ = false;
+    QTimer wait_;
+    QTimer frame_;
+    QElapsedTimer clock_;
+    int animationMs_ = 0;
+    std::function<void(double)> animationStep_;
+    std::function<void()> animationEnd_;
+};
+
+}  // namespace kirra

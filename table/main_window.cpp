@@ -1,0 +1,290 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrent>
+
+#include "contract_dialog.h"
+#include "hand_layout.h"
+#include "pictures.h"
+#include "sound_player.h"
+#include "speed_dialog.h"
+#include "table_painter.h"
+
+namespace kirra {
+
+namespace {
+
+ScaleModel scaleFor(const WindowOptions& o, const QWidget* w) {
+    if (o.windowSize == 5 && w->screen()) {
+        const QSize s = w->screen()->size();
+        return ScaleModel(s.width(), s.height());
+    }
+    return ScaleModel::forWindowSize(o.windowSize);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
+                       EngineOptions& engineOptions, Pictures& pictures, SoundPlayer& sounds,
+                       WindowOptions options)
+    : engine_(engine),
+      flow_(flow),
+      computer_(computer),
+      engineOptions_(engineOptions),
+      pictures_(pictures),
+      sounds_(sounds),
+      options_(std::move(options)),
+      geometry_(scaleFor(options_, this), true),
+      player_(
+          scene_, [this](const Effect& e) { outside(e); },
+          [this](SoundId id) { sounds_.play(soundName(id)); },
+          [this](SoundId id) { return sounds_.lengthMs(soundName(id)); }),
+      button7_(this),
+      button8_(this) {
+    setWindowTitle("Kirra");
+    setFixedSize(geometry_.scale().clientWidth(), geometry_.scale().clientHeight());
+    setMouseTracking(true);
+    player_.setGeometry(geometry_);
+    player_.setSpeed(options_.speed);
+    player_.setTimeScale(options_.timeScale);
+    player_.bubbleText = [this](const fx::Bubble& b, const std::string& name) { return texts_.bubble(b, name); };
+    connect(&player_, &EffectPlayer::sceneChanged, this, qOverload<>(&QWidget::update));
+    connect(&player_, &EffectPlayer::idle, this, [this] {
+        refreshButtons();
+        runPending();
+        if (onIdle && !busy()) onIdle();
+    });
+
+    for (QPushButton* b : {&button7_, &button8_}) {
+        QFont font = b->font();
+        font.setPixelSize(geometry_.scale().S(13));
+        font.setBold(true);
+        b->setFont(font);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+    }
+    const auto place = [](QPushButton& b, const Rect& r) { b.setGeometry(r.left, r.top, r.width, r.height); };
+    place(button7_, geometry_.action());
+    place(button8_, geometry_.pass());
+    connect(&button7_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressAction(); }); });
+    connect(&button8_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressPass(); }); });
+
+    timer1_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::tick);
+    gifTimer_.setInterval(100);
+    connect(&gifTimer_, &QTimer::timeout, this, &MainWindow::takeGifFrame);
+    connect(&search_, &QFutureWatcher<CardChoice>::finished, this, [this] {
+        const CardChoice choice = search_.result();
+        searching_ = false;
+        scene_.progressPercent = -1;
+        if (choice.predictedMargin) scene_.resultBox = choice.predictedMargin;
+        setCursor(Qt::ArrowCursor);
+        update();
+        input([this, choice] { flow_.playComputerCard(choice.slot); });
+    });
+    buildPopupMenu();
+}
+
+MainWindow::~MainWindow() { search_.waitForFinished(); }
+
+void MainWindow::startLocalGame(const QString& playerName) {
+    engine_.beginGame({.playerName = playerName.toStdString()});
+    player_.setNames(engine_.state().seatName);
+    button7_.show();
+    button8_.show();
+    drain();
+}
+
+bool MainWindow::busy() const { return player_.busy() || searching_; }
+
+void MainWindow::input(std::function<void()> action) {
+    pending_.push_back(std::move(action));
+    runPending();
+}
+
+void MainWindow::runPending() {
+    bool ran = false;
+    while (!pending_.empty() && !busy()) {
+        auto action = std::move(pending_.front());
+        pending_.pop_front();
+        action();
+        drain();
+        ran = true;
+    }
+    // An event that changed nothing on the table leaves the player idle without telling.
+    if (ran && !busy() && onIdle) onIdle();
+}
+
+void MainWindow::drain() {
+    Effects effects = engine_.takeEffects();
+    if (!effects.empty()) player_.enqueue(std::move(effects));
+    refreshButtons();
+    update();
+}
+
+void MainWindow::refreshButtons() {
+    const ActionButtons b = actionButtons(engine_.state());
+    button7_.setText(texts_.caption(b.action));
+    button8_.setText(texts_.caption(b.pass));
+    button7_.setEnabled(b.action.enabled && !busy());
+    button8_.setEnabled(b.pass.enabled && !busy());
+    if (quitAction_) quitAction_->setEnabled(engine_.state().tableActive);
+}
+
+void MainWindow::tick() {
+    if (busy()) return;  // the computer's move waits for the table to settle
+    if (flow_.computerCardDue()) {
+        startComputerSearch();
+        return;
+    }
+    flow_.timerTick();
+    drain();
+}
+
+void MainWindow::startComputerSearch() {
+    searching_ = true;
+    scene_.resultBox.reset();
+    scene_.progressPercent = 0;
+    setCursor(Qt::BusyCursor);
+    refreshButtons();
+    const GameState snapshot = engine_.state();
+    search_.setFuture(QtConcurrent::run([this, snapshot] {
+        return computer_.chooseCardWithDetails(snapshot, [this](int percent) {
+            QMetaObject::invokeMethod(this, [this, percent] {
+                if (searching_) scene_.progressPercent = percent;
+                update();
+            }, Qt::QueuedConnection);
+        });
+    }));
+}
+
+void MainWindow::outside(const Effect& effect) {
+    if (const auto* t = std::get_if<fx::MainTimer>(&effect)) {
+        timer1_.setInterval(std::max(1, static_cast<int>(t->intervalMs * options_.timeScale)));
+        if (t->running) timer1_.start();
+        else timer1_.stop();
+    } else if (const auto* g = std::get_if<fx::GifRecording>(&effect)) {
+        if (g->start && options_.gif && options_.windowSize == 1) {
+            gif_.start();
+            takeGifFrame();
+            gifTimer_.start();
+        } else if (!g->start && gifTimer_.isActive()) {
+            finishGif();
+        }
+    } else if (const auto* ask = std::get_if<fx::AskContract>(&effect)) {
+        if (!unattended) QTimer::singleShot(0, this, [this, a = *ask] { askContract(a); });
+    } else if (const auto* c = std::get_if<fx::Confirm>(&effect)) {
+        const bool leave = c->kind == fx::Confirm::Kind::LeaveToMenu;
+        QTimer::singleShot(0, this, [this, leave] {
+            const Word question = leave ? Word::YouWantToLeaveInTheMainMenu : Word::YouWantToLeaveFromGame;
+            if (!unattended && !confirm(question)) return;
+            input([this, leave] {
+                if (leave) flow_.confirmLeave();
+                else flow_.confirmClose();
+            });
+        });
+    } else if (std::holds_alternative<fx::HideTable>(effect)) {
+        button7_.hide();
+        button8_.hide();
+    } else if (std::holds_alternative<fx::ShowMenu>(effect)) {
+        if (onGameFinished) QTimer::singleShot(0, this, [this] { onGameFinished(); });
+    } else if (std::holds_alternative<fx::CloseProgram>(effect)) {
+        closingConfirmed_ = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void MainWindow::askContract(const fx::AskContract& ask) {
+    ContractDialog dialog(ask.bid, ask.roundTo5, texts_, this);
+    dialog.exec();
+    input([this, contract = dialog.contract()] { flow_.contractChosen(contract); });
+}
+
+bool MainWindow::confirm(Word question) {
+    const QString text = texts_(question) + "\n" + texts_(Word::AllDatasForWantOfItWillBeLost);
+    return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+}
+
+void MainWindow::buildPopupMenu() {
+    popup_.addAction(texts_(Word::GeneralScore))->setEnabled(false);
+    quitAction_ = popup_.addAction(texts_(Word::ExitToMenu), this, [this] {
+        input([this] { flow_.requestLeave(); });
+    });
+    popup_.addAction(texts_(Word::ChangeName))->setEnabled(false);
+    popup_.addAction(texts_(Word::Speed), this, [this] {
+        SpeedDialog dialog(options_.speed, texts_, this);
+        connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
+            options_.speed = speed;
+            player_.setSpeed(speed);
+        });
+        dialog.exec();
+    });
+    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat})
+        popup_.addAction(texts_(row))->setEnabled(false);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    TablePainter painter(pictures_, geometry_, QDate::currentDate().dayOfWeek());
+    painter.paint(p, scene_, texts_(Word::Round), texts_(Word::ExpectationOfTheServer));
+}
+
+int MainWindow::handSlotAt(const QPoint& pos) const {
+    const Rect r = geometry_.hand(2);
+    const int lift = geometry_.scale().S(14);
+    if (pos.y() < r.top - lift || pos.y() >= r.bottom()) return 0;
+    const auto lefts = geometry_.cardLefts(2, scene_.hands[2].count());
+    return cardAtX(lefts, geometry_.card().width, pos.x() - r.left);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!engine_.state().tableActive) return;
+    const int slot = handSlotAt(event->pos());
+    if (event->button() == Qt::LeftButton && slot != 0) {
+        input([this, slot] { flow_.clickHandSlot(slot); });
+    } else if (event->button() == Qt::RightButton && slot == 0) {
+        popup_.popup(event->globalPosition().toPoint());
+    }
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    const GameState& s = engine_.state();
+    const int slot = busy() ? 0 : handSlotAt(event->pos());
+    bool pointing = false;
+    if (slot != 0 && s.tableActive) {
+        if (s.phase == Phase::TalonTaken && s.declarer == 2) pointing = true;
+        if (s.phase == Phase::DiscardMarked) pointing = s.discardSlot[0] == slot || s.discardSlot[1] == slot;
+        if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
+    }
+    setCursor(searching_ ? Qt::BusyCursor : pointing ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool gameRunning = engine_.state().tableActive;
+    if (gameRunning && !closingConfirmed_ && !unattended) {
+        event->ignore();
+        input([this] { flow_.requestClose(); });
+        return;
+    }
+    search_.waitForFinished();
+    if (gifTimer_.isActive()) finishGif();
+    event->accept();
+}
+
+void MainWindow::takeGifFrame() { gif_.addFrame(grab().toImage()); }
+
+void MainWindow::finishGif() {
+    gifTimer_.stop();
+    scene_.banner = texts_(Word::CreatingAGif).toStdString();
+    repaint();
+    gif_.finish(options_.dataFolder, QDateTime::currentDateTime(), 100);
+    scene_.banner.clear();
+    update();
+}
+
+}  // namespace kirra

@@ -1,0 +1,138 @@
+#include "pictures.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "res/resource_paths.h"
+
+namespace kirra {
+
+namespace {
+
+// The classic deck's element ids are "<rank>_<suit>"; these follow the order of kRanks and kSuits.
+constexpr std::array<const char*, 6> kDeckRanks{"9", "jack", "queen", "king", "10", "1"};
+constexpr std::array<const char*, 4> kDeckSuits{"heart", "diamond", "club", "spade"};
+
+constexpr std::array<const char*, 7> kBackNames{"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th",
+                                                "Ob05Fr", "Ob06Su", "Ob07Su"};
+
+// Other spellings of our pictures' names.
+struct Alias {
+    const char* name;
+    const char* picture;
+};
+constexpr Alias kAliases[] = {{"Ob06Sa", "Ob06Su"}};
+
+// Kilobytes of rendered pictures kept: a few window sizes' worth of backgrounds and cards.
+constexpr int kCacheKilobytes = 64 * 1024;
+
+QString deckElementId(CardCode card) {
+    const auto rank = std::find(kRanks.begin(), kRanks.end(), card.rank()) - kRanks.begin();
+    const auto suit = std::find(kSuits.begin(), kSuits.end(), card.suit()) - kSuits.begin();
+    return QString::fromLatin1(kDeckRanks[rank]) + '_' + QString::fromLatin1(kDeckSuits[suit]);
+}
+
+std::optional<CardCode> cardNamed(const QString& name) {
+    for (Suit suit : kSuits) {
+        for (Rank rank : kRanks) {
+            const CardCode card(rank, suit);
+            if (name == QLatin1String(cardResourceCode(card).c_str())) return card;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct Pictures::Impl {
+    // A picture: a whole vector file, or one element of the card deck.
+    struct Source {
+        QSvgRenderer* renderer = nullptr;
+        QString element;
+    };
+
+    std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;  // nullptr for a missing file
+    QCache<QString, QImage> cache{kCacheKilobytes};
+
+    QSvgRenderer* renderer(const QString& path) {
+        auto it = renderers.find(path);
+        if (it == renderers.end()) {
+            std::unique_ptr<QSvgRenderer> loaded;
+            if (QFile::exists(path)) {
+                loaded = std::make_unique<QSvgRenderer>(path);
+                if (!loaded->isValid()) loaded.reset();
+            }
+            it = renderers.emplace(path, std::move(loaded)).first;
+        }
+        return it->second.get();
+    }
+
+    Source exact(QString name) {
+        for (const Alias& alias : kAliases) {
+            if (name == QLatin1String(alias.name)) name = QLatin1String(alias.picture);
+        }
+        if (const auto card = cardNamed(name)) return {renderer(cardDeckPath()), deckElementId(*card)};
+        return {renderer(picturePath(name)), {}};
+    }
+
+    // Large-set names end in "B" (or "U" for backs of narrow designs) after the small-set name.
+    Source find(const QString& name) {
+        const Source source = exact(name);
+        if (source.renderer || !(name.endsWith('B') || name.endsWith('U'))) return source;
+        return exact(name.chopped(1));
+    }
+
+    static QImage render(const Source& source, QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (source.element.isEmpty()) {
+            source.renderer->render(&painter);
+        } else {
+            source.renderer->render(&painter, source.element, QRectF(QPointF(0, 0), size));
+        }
+        return image;
+    }
+};
+
+Pictures::Pictures() : impl_(std::make_unique<Impl>()) {}
+
+Pictures::~Pictures() = default;
+
+QImage Pictures::picture(const QString& name, QSize size) {
+    if (size.isEmpty()) return {};
+    const QString key = name + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
+    if (const QImage* cached = impl_->cache.object(key)) return *cached;
+    const Impl::Source source = impl_->find(name);
+    if (!source.renderer) return {};
+    const QImage image = Impl::render(source, size);
+    impl_->cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
+}
+
+QSize Pictures::baseSize(const QString& name) {
+    const Impl::Source source = impl_->find(name);
+    if (!source.renderer) return {};
+    if (source.element.isEmpty()) return source.renderer->defaultSize();
+    return source.renderer->boundsOnElement(source.element).size().toSize();
+}
+
+QImage Pictures::cardFace(CardCode card, QSize size) {
+    if (card.isEmpty()) return {};
+    return picture(QString::fromLatin1(cardResourceCode(card).c_str()), size);
+}
+
+QImage Pictures::cardBack(int dayOfWeek, QSize size) { return picture(backName(dayOfWeek), size); }
+
+QString Pictures::backName(int dayOfWeek) {
+    if (dayOfWeek < 1 || dayOfWeek > 7) return {};
+    return QString::fromLatin1(kBackNames[dayOfWeek - 1]);
+}
+
+}  // namespace kirra

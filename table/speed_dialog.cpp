@@ -1,0 +1,60 @@
+#include "speed_dialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kirra {
+
+namespace {
+
+// The preview steps faster as the speed rises.
+constexpr int kPreviewStepMs[] = {110, 95, 80, 65, 40, 25};
+constexpr int kPreviewHeight = 40;
+
+}  // namespace
+
+SpeedDialog::SpeedDialog(int speed, const Texts& texts, QWidget* parent)
+    : QDialog(parent), slider_(new QSlider(Qt::Horizontal)) {
+    setWindowTitle(texts(Word::ChoiceOfSpeed));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(texts(Word::SelectAFlightSpeedOfCards)));
+    layout->addSpacing(kPreviewHeight);
+    slider_->setRange(1, 6);
+    slider_->setValue(speed);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(1);
+    layout->addWidget(slider_);
+    auto* labels = new QHBoxLayout;
+    for (int i = 1; i <= 6; ++i) {
+        labels->addWidget(new QLabel(QString::number(i)), 0, Qt::AlignCenter);
+    }
+    layout->addLayout(labels);
+    auto* ok = new QPushButton(texts(Word::Ok));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok);
+
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        preview_.setInterval(kPreviewStepMs[value - 1]);
+        Q_EMIT speedChanged(value);
+    });
+    preview_.setInterval(kPreviewStepMs[speed - 1]);
+    connect(&preview_, &QTimer::timeout, this, [this] {
+        previewX_ = (previewX_ + 6) % std::max(1, width() - 20);
+        update();
+    });
+    preview_.start();
+}
+
+void SpeedDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    const int top = 30;
+    p.fillRect(QRect(10, top, width() - 20, kPreviewHeight - 4), QColor(0x1f, 0x5e, 0x35));
+    p.setBrush(Qt::white);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRoundedRect(QRect(10 + previewX_, top + 4, 20, kPreviewHeight - 12), 3, 3);
+}
+
+}  // namespace kirra

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPainter>
+
+#include "table_geometry.h"
+#include "table_scene.h"
+
+namespace kirra {
+
+class Pictures;
+
+// Paints the game table from its scene.
+class TablePainter {
+public:
+    TablePainter(Pictures& pictures, const TableGeometry& geometry, int backDay)
+        : pictures_(pictures), g_(geometry), backDay_(backDay) {}
+
+    void paint(QPainter& p, const TableScene& scene, const QString& roundLabel,
+               const QString& waitingText) const;
+
+private:
+    void paintHand(QPainter& p, const TableScene& scene, int seat) const;
+    void paintCentre(QPainter& p, const TableScene& scene) const;
+    void paintBoard(QPainter& p, const BoardView& board, int seat) const;
+    void paintBubble(QPainter& p, const BubbleView& bubble, int seat) const;
+    void paintRoundPanel(QPainter& p, const TableScene& scene, const QString& label) const;
+    void paintLog(QPainter& p, const TableScene& scene) const;
+    void paintInfoPanel(QPainter& p, const TableScene& scene) const;
+    void paintFlip(QPainter& p, const FlippingCard& flip) const;
+    void paintBanner(QPainter& p, const QString& text) const;
+    void paintCard(QPainter& p, int x, int y, CardCode card, bool faceUp) const;
+    QImage cardImage(CardCode card, bool faceUp) const;
+    QString sized(const char* small, const char* large) const;
+
+    Pictures& pictures_;
+    const TableGeometry& g_;
+    int backDay_;
+};
+
+}  // namespace kirra

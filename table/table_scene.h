@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/effects.h"
+#include "engine/per_seat.h"
+
+namespace kirra {
+
+struct BoardView {
+    std::optional<int> third, second, first;
+    bool isTurn = false;
+    bool finalDisplay = false;
+    bool barrel = false;
+    int bolts = 0;
+};
+
+struct BubbleView {
+    std::string text;  // UTF-8; empty clears the bubble
+    BubbleColour colour = BubbleColour::Yellow;
+};
+
+struct LogLine {
+    int kind = 0;  // 1..4; 0 for an empty row
+    std::string text;
+};
+
+struct CentreCard {
+    CardCode card;
+    bool faceUp = false;
+};
+
+// A card on its way between two places, in window pixels.
+struct FlyingCard {
+    CardCode card;
+    bool faceDown = false;
+    int x = 0, y = 0;
+};
+
+// A card turning over in place: progress runs from 0 (back) to 1 (face).
+struct FlippingCard {
+    CardCode card;
+    Place place;
+    double progress = 0;
+};
+
+// What the game table shows at this moment. The effect player writes it; the painter reads it.
+struct TableScene {
+    bool visible = false;
+    bool waitingForServer = false;
+    PerSeat<Hand> hands;
+    PerSeat<std::array<int, 2>> marks;  // raised cards of the hand
+    bool openOpponent = false;          // seat 1's cards face up
+    std::map<int, CentreCard> centre;   // by centreKey
+    PerSeat<BoardView> boards;
+    PerSeat<BubbleView> bubbles;
+    int dealNumber = 0;
+    Suit trump = Suit::None;
+    std::array<LogLine, 4> log;
+    std::optional<FlyingCard> flying;
+    std::optional<FlippingCard> flipping;
+    int progressPercent = -1;  // the computer's search, -1 when not thinking
+    std::optional<int> resultBox;
+    std::string banner;
+
+    static int centreKey(const Place& place) { return static_cast<int>(place.kind) * 10 + place.index; }
+    void addLogLine(int kind, const std::string& text);
+};
+
+}  // namespace kirra

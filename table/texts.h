@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "data/words.h"
+#include "engine/buttons.h"
+#include "engine/effects.h"
+
+namespace kirra {
+
+// The window's texts in the chosen language.
+class Texts {
+public:
+    explicit Texts(Language language = Language::English) : language_(language) {}
+    void setLanguage(Language language) { language_ = language; }
+
+    QString operator()(Word row) const;
+    QString caption(const ButtonState& button) const;
+    std::string bubble(const fx::Bubble& bubble, const std::string& seatName) const;
+
+private:
+    Language language_;
+};
+
+}  // namespace kirra

@@ -1,0 +1,199 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ai/autopilot.h"
+#include "ai/both_seats.h"
+#include "table/contract_dialog.h"
+#include "table/main_window.h"
+#include "table/pictures.h"
+#include "table/sound_player.h"
+
+using namespace kirra;
+
+namespace {
+
+// Decks given in advance, then shuffled ones.
+class QueuedDecks : public DeckSource {
+public:
+    std::vector<Deck> queued;
+    Deck nextDeck() override {
+        if (next_ < queued.size()) return queued[next_++];
+        return shuffleDeck(random_);
+    }
+
+private:
+    std::size_t next_ = 0;
+    Random random_{3};
+};
+
+Deck deckOf(const char* text) {
+    Deck deck;
+    std::string s(text);
+    int slot = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t end = s.find(' ', i);
+        const std::string word = s.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        if (!word.empty()) deck[++slot] = *CardCode::fromUtf8(word);
+        if (end == std::string::npos) break;
+        i = end + 1;
+    }
+    return deck;
+}
+
+// The program's wiring, with a fast clock.
+struct Program {
+    QueuedDecks decks;
+    FixedOptions options{Rules{}, true};
+    Engine engine{decks, options};
+    Random random1{1}, random2{2};
+    Computer computer{1, random1, options};
+    Computer local{2, random2, options};
+    BothSeats both{computer, local};
+    FlowController flow{engine};
+    Pictures pictures;
+    SoundPlayer sounds;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Program(bool demo) {
+        engine.setComputer(demo ? static_cast<ComputerPlayer*>(&both) : &computer);
+        sounds.setEnabled(false);
+        WindowOptions o;
+        o.speed = 6;
+        o.timeScale = 0.02;
+        o.dataFolder = QDir::tempPath();
+        window = std::make_unique<MainWindow>(engine, flow, computer, options, pictures, sounds, o);
+        window->show();
+    }
+    const GameState& state() const { return engine.state(); }
+};
+
+// Clicks the middle of a card of the local hand.
+void clickCard(MainWindow& w, int slot) {
+    const TableGeometry& g = w.geometry();
+    const Rect hand = g.hand(2);
+    const auto lefts = g.cardLefts(2, w.state().hands[2].count());
+    const int right = slot < static_cast<int>(lefts.size()) ? lefts[slot] : lefts[slot - 1] + g.card().width;
+    const QPoint at(hand.left + (lefts[slot - 1] + right) / 2, hand.top + g.card().height / 2);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, at);
+}
+
+bool settle(MainWindow& w) { return QTest::qWaitFor([&] { return !w.busy(); }, 10000); }
+
+void pressWhenEnabled(QPushButton* b, MainWindow& w) {
+    QVERIFY(QTest::qWaitFor([&] { return b->isEnabled() && !w.busy(); }, 10000));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void demoGamePlaysToTheEnd() {
+        Program p(true);
+        Autopilot autopilot(p.engine, p.flow, p.local);
+        bool finished = false;
+        p.window->unattended = true;
+        p.window->onIdle = [&] {
+            QTimer::singleShot(0, p.window.get(), [&] {
+                if (!p.window->busy()) p.window->input([&] { autopilot.step(); });
+            });
+        };
+        p.window->onGameFinished = [&] { finished = true; };
+        p.window->startLocalGame("Mr.X");
+        QVERIFY(QTest::qWaitFor([&] { return finished; }, 120000));
+        QVERIFY(p.state().menuActive);
+        QVERIFY(p.state().dealNumber >= 1);
+        QVERIFY(p.state().remaining[1] < 1 || p.state().remaining[2] < 1);
+    }
+
+    void personPlaysADealWithTheMouse() {
+        Program p(false);
+        // Seat 1 holds no ace, so it opens 100 and passes on 105; seat 2 declares.
+        p.decks.queued.push_back(deckOf("9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
+                                        "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
+                                        "Тп 1п Кп Дп"));
+        p.window->startLocalGame("Mr.X");
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // start the round
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // 105
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::AuctionOver; }, 10000));
+        QCOMPARE(p.state().declarer, 2);
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // open the talon
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // take it
+        QVERIFY(settle(*p.window));
+        QCOMPARE(p.state().phase, Phase::TalonTaken);
+        clickCard(*p.window, 1);
+        QVERIFY(settle(*p.window));
+        clickCard(*p.window, 2);
+        QVERIFY(settle(*p.window));
+        QCOMPARE(p.state().phase, Phase::DiscardMarked);
+
+        // The contract dialog opens after the discard: raise by 5 and accept.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<ContractDialog*>(QApplication::activeModalWidget())) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("step5"), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+            }
+        });
+        answer.start(20);
+        pressWhenEnabled(p.window->actionButton(), *p.window);
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::ContractSet; }, 10000));
+        QCOMPARE(p.state().contract, 110);
+        answer.stop();
+
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // play starts: seat 2 leads
+        while (p.state().phase != Phase::DealOver && p.state().phase != Phase::GameOver) {
+            QVERIFY(QTest::qWaitFor([&] {
+                const Phase ph = p.state().phase;
+                return !p.window->busy() && (ph == Phase::PlaySeat2 || ph == Phase::TrickDone ||
+                                             ph == Phase::DealOver || ph == Phase::GameOver);
+            }, 20000));
+            if (p.state().phase == Phase::TrickDone) {
+                pressWhenEnabled(p.window->actionButton(), *p.window);
+                QVERIFY(settle(*p.window));
+                continue;
+            }
+            if (p.state().phase != Phase::PlaySeat2) continue;
+            int legal = 0, illegal = 0;
+            for (int slot = p.state().hands[2].count(); slot >= 1; --slot)
+                (isIllegalCard(p.state(), 2, slot) ? illegal : legal) = slot;
+            if (illegal != 0) {  // a refused card changes nothing
+                const Hand before = p.state().hands[2];
+                clickCard(*p.window, illegal);
+                QVERIFY(settle(*p.window));
+                QCOMPARE(p.state().phase, Phase::PlaySeat2);
+                QVERIFY(p.state().hands[2] == before);
+            }
+            const int cards = p.state().hands[2].count();
+            clickCard(*p.window, legal);
+            QVERIFY(QTest::qWaitFor([&] { return p.state().hands[2].count() == cards - 1; }, 5000));
+        }
+        QCOMPARE(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120, true);
+    }
+
+    void contractDialogSteps() {
+        const Texts texts;
+        ContractDialog dialog(120, true, texts);
+        QVERIFY(!dialog.findChild<QPushButton*>("step1")->isEnabled());
+        QVERIFY(!dialog.findChild<QPushButton*>("step-1")->isEnabled());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("step-5"), Qt::LeftButton);
+        QCOMPARE(dialog.contract(), 300);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("step10"), Qt::LeftButton);
+        QCOMPARE(dialog.contract(), 120);
+        QTest::keyClick(&dialog, Qt::Key_Escape);  // cannot be closed but through "Ok"
+        QCOMPARE(dialog.result(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
