@@ -1,5 +1,6 @@
 #include "cursors.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -24,6 +25,9 @@ constexpr int kCursorSize = 32;
 }  // namespace
 
 QCursor cursor(const QString& name) {
+    // The window asks on every mouse move; draw each cursor once.
+    static QHash<QString, QCursor> drawn;
+    if (const auto found = drawn.constFind(name); found != drawn.cend()) return *found;
     for (const CursorPicture& c : kCursors) {
         if (name != QLatin1String(c.name)) continue;
         QSvgRenderer svg(cursorPath(name));
@@ -32,7 +36,7 @@ QCursor cursor(const QString& name) {
         QPainter painter(&image);
         svg.render(&painter);
         painter.end();
-        return QCursor(QPixmap::fromImage(image), c.hotX, c.hotY);
+        return *drawn.insert(name, QCursor(QPixmap::fromImage(image), c.hotX, c.hotY));
     }
     return QCursor(Qt::ArrowCursor);
 }

@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrent>
 
 #include "contract_dialog.h"
+#include "cursors.h"
 #include "hand_layout.h"
 #include "pictures.h"
 #include "sound_player.h"
@@ -83,7 +84,7 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
         searching_ = false;
         scene_.progressPercent = -1;
         if (choice.predictedMargin) scene_.resultBox = choice.predictedMargin;
-        setCursor(Qt::ArrowCursor);
+        setCursor(kirra::cursor("CURARROW"));
         update();
         input([this, choice] { flow_.playComputerCard(choice.slot); });
     });
@@ -150,7 +151,7 @@ void MainWindow::startComputerSearch() {
     searching_ = true;
     scene_.resultBox.reset();
     scene_.progressPercent = 0;
-    setCursor(Qt::BusyCursor);
+    setCursor(kirra::cursor("CURWAIT"));
     refreshButtons();
     const GameState snapshot = engine_.state();
     search_.setFuture(QtConcurrent::run([this, snapshot] {
@@ -261,7 +262,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
         if (s.phase == Phase::DiscardMarked) pointing = s.discardSlot[0] == slot || s.discardSlot[1] == slot;
         if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
     }
-    setCursor(searching_ ? Qt::BusyCursor : pointing ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
