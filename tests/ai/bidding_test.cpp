@@ -8,9 +8,7 @@ namespace kirra {
 namespace {
 
 Hand sortedHand(const std::string& spaced) {
-    Hand hand;
-    int slot = 0;
-    for (CardCode c : test::cards(spaced)) hand[++slot] = c;
+    Hand hand = test::handOf(spaced);
     hand.sort(Suit::None);
     return hand;
 }

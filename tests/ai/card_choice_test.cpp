@@ -10,8 +10,7 @@ using test::card;
 
 GameState firstTrick(const std::string& hand, const char* led) {
     GameState s;
-    int slot = 0;
-    for (CardCode c : test::cards(hand)) s.hands[1][++slot] = c;
+    s.hands[1] = test::handOf(hand);
     s.hands[1].sort(Suit::None);
     if (led) {
         s.trickCards[0] = card(led);

@@ -6,15 +6,8 @@
 namespace kirra {
 namespace {
 
-Hand handOf(const std::string& spaced) {
-    Hand hand;
-    int slot = 0;
-    for (CardCode c : test::cards(spaced)) hand[++slot] = c;
-    return hand;
-}
-
 TEST(SuitHolding, PatternsOfHoldings) {
-    const Hand hand = handOf("Тч 1ч Кч Дч Вч 9ч Кб Дб 9к Тп");
+    const Hand hand = test::handOf("Тч 1ч Кч Дч Вч 9ч Кб Дб 9к Тп");
     EXPECT_EQ(suitPatternIndex(hand, Suit::Hearts), 1);
     EXPECT_EQ(suitPatternIndex(hand, Suit::Diamonds), 52);
     EXPECT_EQ(suitPatternIndex(hand, Suit::Clubs), 63);
@@ -23,7 +16,7 @@ TEST(SuitHolding, PatternsOfHoldings) {
 }
 
 TEST(SuitHolding, MarriageValueResolvedPerSuit) {
-    const Hand hand = handOf("1ч Кч Дч Вч 9ч Кб Дб 9к Тп 1п");
+    const Hand hand = test::handOf("1ч Кч Дч Вч 9ч Кб Дб 9к Тп 1п");
     const SuitEvaluation hearts = evaluateSuitHolding(hand, Suit::Hearts);  // 10 K Q J 9
     EXPECT_EQ(hearts.pattern, 2);
     EXPECT_EQ(hearts.pointsA, 128);
@@ -39,7 +32,7 @@ TEST(SuitHolding, MarriageValueResolvedPerSuit) {
 }
 
 TEST(SuitHolding, TalonSlotsCountOnlyForTheFullEvaluation) {
-    Hand hand = handOf("9ч Вч 9б Вб 9к Вк 9п Вп Дп Кп Тч 1ч");
+    Hand hand = test::handOf("9ч Вч 9б Вб 9к Вк 9п Вп Дп Кп Тч 1ч");
     EXPECT_EQ(suitPatternIndex(hand, Suit::Hearts), 57);             // J 9 in slots 1..10
     EXPECT_EQ(evaluateSuitHolding(hand, Suit::Hearts).pattern, 10);  // A 10 J 9 with slots 11, 12
 }

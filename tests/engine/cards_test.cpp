@@ -75,13 +75,6 @@ TEST(Deck, SameSeedSameDeals) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(shuffleDeck(a), shuffleDeck(b));
 }
 
-Hand handOf(const std::string& spaced) {
-    Hand hand;
-    int slot = 0;
-    for (CardCode c : test::cards(spaced)) hand[++slot] = c;
-    return hand;
-}
-
 TEST(SortHand, OrderForEveryTrump) {
     const std::string all = "Тп 9ч Кк 1б Вп Дч 9б Тк 1ч Вк Дп Кб";
     struct Row {
@@ -96,7 +89,7 @@ TEST(SortHand, OrderForEveryTrump) {
         {Suit::Hearts, "Вк Кк Тк 9б Кб 1б Вп Дп Тп 9ч Дч 1ч"},
     };
     for (const Row& r : rows) {
-        Hand hand = handOf(all);
+        Hand hand = test::handOf(all);
         hand.sort(r.trump);
         EXPECT_EQ(handText(hand), r.order) << static_cast<int>(r.trump);
         EXPECT_EQ(hand.count(), 12);
@@ -104,7 +97,7 @@ TEST(SortHand, OrderForEveryTrump) {
 }
 
 TEST(SortHand, ClosesGapsAndRecounts) {
-    Hand hand = handOf("9ч Дч Кч 1ч Тч 9к Вк Дк Кк 1к");
+    Hand hand = test::handOf("9ч Дч Кч 1ч Тч 9к Вк Дк Кк 1к");
     hand[4] = CardCode::empty();
     hand[2] = CardCode::empty();
     hand.sort(Suit::None);
@@ -114,7 +107,7 @@ TEST(SortHand, ClosesGapsAndRecounts) {
 }
 
 TEST(HandLookup, FindsOnlyWithinTheFirstSlots) {
-    Hand hand = handOf("9ч Дч Кч 1ч Тч 9к Вк Дк Кк 1к Тк Тб");
+    Hand hand = test::handOf("9ч Дч Кч 1ч Тч 9к Вк Дк Кк 1к Тк Тб");
     EXPECT_EQ(hand.slotOf(card("Тб")), 12);
     EXPECT_EQ(hand.slotOf(card("Тб"), 10), 0);
     EXPECT_TRUE(hand.holds(card("1к"), 10));

@@ -25,6 +25,14 @@ inline std::vector<CardCode> cards(const std::string& spaced) {
     return out;
 }
 
+// A hand holding these cards in slots 1.. in the order given.
+inline Hand handOf(const std::string& spaced) {
+    Hand hand;
+    int slot = 0;
+    for (CardCode c : cards(spaced)) hand[++slot] = c;
+    return hand;
+}
+
 inline std::string handText(const Hand& hand) {
     std::string out;
     for (int slot = 1; slot <= hand.count(); ++slot) out += (slot > 1 ? " " : "") + hand[slot].utf8();

@@ -10,8 +10,7 @@ using test::handText;
 
 GameState answering(const std::string& hand, Suit leadSuit, Suit trump) {
     GameState s;
-    int slot = 0;
-    for (CardCode c : test::cards(hand)) s.hands[2][++slot] = c;
+    s.hands[2] = test::handOf(hand);
     s.hands[2].sort(trump);
     s.cardInTrick = 2;
     s.leadSuit = leadSuit;
