@@ -97,6 +97,20 @@ int creditedPoints(const Hand& own, const std::array<CardCode, 10>& opponent,
 
 }  // namespace
 
+int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& searched, bool leading,
+             const Hand& own, const KnownOutList& known) {
+    int best = INT_MIN, slot = 0;
+    for (int i = 0; i < 10; ++i)
+        if (searched[i] && sums[i] > best) {
+            best = sums[i];
+            slot = i + 1;
+        }
+    if (!leading) return slot;
+    for (int i = 0; i < 10; ++i)
+        if (sums[i] == best && preferredLead(own[i + 1], known)) return i + 1;
+    return slot;
+}
+
 int sampleCount(int cardsHeld) {
     static constexpr int counts[] = {0, 0, 70, 60, 50, 40, 30, 20, 10, 5};
     return cardsHeld >= 2 && cardsHeld <= 9 ? counts[cardsHeld] : 1;
@@ -171,19 +185,7 @@ CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutLi
     }
     choice.samples = samples;
 
-    int best = INT_MIN;
-    for (int i = 0; i < 10; ++i)
-        if (searched[i] && sums[i] > best) {
-            best = sums[i];
-            choice.slot = i + 1;
-        }
-    if (!answering) {
-        for (int i = 0; i < 10; ++i)
-            if (sums[i] == best && preferredLead(own[i + 1], known)) {
-                choice.slot = i + 1;
-                break;
-            }
-    }
+    choice.slot = pickSlot(sums, searched, !answering, own, known);
     if (exact && sums[choice.slot - 1] != 0) choice.predictedMargin = -sums[choice.slot - 1];
     return choice;
 }

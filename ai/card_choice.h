@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,11 @@ CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutLi
 
 // The first-trick card (the seat still holds ten cards).
 int firstTrickCard(const GameState& state, int seat);
+
+// The slot with the largest summed value among those searched (the first on ties); when leading,
+// the first equal one whose higher cards this seat was dealt (an ace always) goes before it.
+int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& searched, bool leading,
+             const Hand& own, const KnownOutList& known);
 
 // Samples per choice by the number of cards the seat holds (2..9).
 int sampleCount(int cardsHeld);

@@ -52,6 +52,35 @@ TEST(FirstTrick, NoSamplingWithTenCards) {
     EXPECT_EQ(s.hands[1][choice.slot], card("Тк"));
 }
 
+TEST(PickSlot, LargestSumThenTheLeadPreference) {
+    const Hand own = test::handOf("Кч Дб Тп 9к");
+    KnownOutList dealtOwn;  // what this seat was dealt
+    for (const char* c : {"Кч", "Дб", "Тп", "9к", "Тб", "Кб", "9ч", "Вч", "Дч", "1ч"})
+        dealtOwn.add(card(c));
+    KnownOutList withHeartAce;
+    for (const char* c : {"Кч", "Тч", "Тп", "9к"}) withHeartAce.add(card(c));
+
+    struct Row {
+        std::array<int, 10> sums;
+        std::array<bool, 10> searched;
+        bool leading;
+        const KnownOutList* known;
+        int slot;
+        const char* why;
+    };
+    const std::array<bool, 10> firstThree{true, true, true};
+    const Row rows[] = {
+        {{7, 3, 7}, firstThree, true, &dealtOwn, 3, "equal: the ace before a king whose ace is out"},
+        {{7, 3, 7}, firstThree, true, &withHeartAce, 1, "equal: the king goes when its ace was dealt here"},
+        {{7, 3, 7}, firstThree, false, &dealtOwn, 1, "answering: the first maximum"},
+        {{9, 8, 7}, {false, true, true}, true, &dealtOwn, 2, "a slot never searched is not chosen"},
+        {{-5, -3, -4}, firstThree, true, &dealtOwn, 2, "negative sums"},
+        {{7, 7, 3}, firstThree, true, &dealtOwn, 2, "the queen of diamonds: ace and king dealt here"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(pickSlot(r.sums, r.searched, r.leading, own, *r.known), r.slot) << r.why;
+}
+
 TEST(SampleCount, FallsAsHandsGrow) {
     const int expected[] = {70, 60, 50, 40, 30, 20, 10, 5};
     for (int cards = 2; cards <= 9; ++cards) EXPECT_EQ(sampleCount(cards), expected[cards - 2]);
