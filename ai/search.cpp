@@ -118,7 +118,7 @@ const PatternSets kPatternSets;
 // One side's cards. Slots keep their cards for the whole search; playing a card only clears
 // its bits, so a move is undone by setting them again.
 struct Side {
-    unsigned held = 0;                   // bit slot-1 for each slot still holding its card
+    unsigned held = 0;                    // bit slot-1 for each slot still holding its card
     std::array<unsigned, 4> suitSlots{};  // held slots by suit
     std::array<unsigned, 4> ranks{};      // held strengths by suit, bit strength-1
     std::array<Card, 10> cards{};
@@ -139,10 +139,13 @@ struct Side {
 
     bool isDeclarer() const { return role == 1; }
     int count() const { return bitCount(held); }
-    unsigned slotOfCard(int suit, int strength) const { return slotBit(slotOf[suit][strength - 1]); }
+    unsigned slotOfCard(int suit, int strength) const {
+        return slotBit(slotOf[suit][strength - 1]);
+    }
     unsigned bestSlot(int suit) const { return slotOfCard(suit, bestStrength(ranks[suit])); }
     bool holdsMarriage(int suit) const {
-        return (ranks[suit] & (rankBit(kKing) | rankBit(kQueen))) == (rankBit(kKing) | rankBit(kQueen));
+        return (ranks[suit] & (rankBit(kKing) | rankBit(kQueen))) ==
+               (rankBit(kKing) | rankBit(kQueen));
     }
 
     void toggle(int i) {
@@ -198,13 +201,16 @@ private:
                   std::array<int, 10>* rootValues);
     int lead(int mover, int i, int bound);
     int answer(int mover, int i, const Card& led, int bound);
+    int lastTrick(int leader);
 
     unsigned answerRestriction(const Side& me, const Card& led) const;
     unsigned leadRestriction(const Side& me, const Side& other) const;
     unsigned legalAnswers(const Side& me, const Card& led) const;
     bool claims(const Side& me, const Side& other) const;
     int claimMargin(const Side& me, const Side& other) const;
-    bool holdsTrump(const Side& side) const { return trump_ != kNoTrump && side.ranks[trump_] != 0; }
+    bool holdsTrump(const Side& side) const {
+        return trump_ != kNoTrump && side.ranks[trump_] != 0;
+    }
 
     int margin(int declarerPoints, int defenderPoints) const {
         return (declarerPoints >= contract_ ? contract_ : -contract_) - defenderPoints;
@@ -256,12 +262,10 @@ Search::Outcome Search::visit(int mover, const Card* led, int bound, bool parent
     const int cards = me.count();
 
     unsigned allowed = kAllSlots;
-    if (earlyA_ && led) {
-        allowed = answerRestriction(me, *led);
-    } else if (earlyA_) {
-        if (!root && claims(me, other)) return {claimMargin(me, other), 0};
-        if (cards <= 7) allowed = leadRestriction(me, other);
-    }
+    if (earlyA_ && led) allowed = answerRestriction(me, *led);
+    if (earlyA_ && !led && !root && claims(me, other)) return {claimMargin(me, other), 0};
+    if (!led && !root && cards == 1) return {lastTrick(mover), 0};
+    if (earlyA_ && !led && cards <= 7) allowed = leadRestriction(me, other);
 
     const bool memoNode = earlyB_ && !led && !root && cards >= SearchMemo::kMinCards &&
                           cards <= SearchMemo::kMaxCards;
@@ -339,6 +343,22 @@ int Search::answer(int mover, int i, const Card& led, int bound) {
     return value;
 }
 
+// The last trick without a visit for the answer: no restriction, cut or marriage can touch a
+// lone card, so only the count of the answer's node remains.
+int Search::lastTrick(int leader) {
+    ++nodes_;
+    Side& first = sides_[leader];
+    Side& second = sides_[1 - leader];
+    const Card& led = first.cards[std::countr_zero(first.held)];
+    const Card& answer = second.cards[std::countr_zero(second.held)];
+    Side& winner = kTrickWinners.answerWins[led.index][answer.index][trump_] ? second : first;
+    const int trick = led.points + answer.points;
+    winner.points += trick;
+    const int value = leafMargin();
+    winner.points -= trick;
+    return value;
+}
+
 unsigned Search::legalAnswers(const Side& me, const Card& led) const {
     if (me.ranks[led.suit] != 0) return me.suitSlots[led.suit];
     if (holdsTrump(me)) return me.suitSlots[trump_];
@@ -348,7 +368,8 @@ unsigned Search::legalAnswers(const Side& me, const Card& led) const {
 unsigned Search::answerRestriction(const Side& me, const Card& led) const {
     const unsigned ranks = me.ranks[led.suit];
     unsigned allowed = kAllSlots;
-    if (ranks != 0 && bestStrength(ranks) < led.strength && (kPatternSets.byRanks[ranks] & kCannotWin))
+    if (ranks != 0 && bestStrength(ranks) < led.strength &&
+        (kPatternSets.byRanks[ranks] & kCannotWin))
         allowed = lowestSlot(me.suitSlots[led.suit]);
     if (ranks == 0 && !holdsTrump(me)) allowed = me.runStarts();
     if (led.strength == kTen && (ranks & rankBit(kAce))) allowed = me.slotOfCard(led.suit, kAce);
@@ -357,10 +378,12 @@ unsigned Search::answerRestriction(const Side& me, const Card& led) const {
 
 unsigned Search::leadRestriction(const Side& me, const Side& other) const {
     for (int s = 0; s < 4; ++s)
-        if (me.holdsMarriage(s) && bestStrength(other.ranks[s]) <= kJack) return me.slotOfCard(s, kQueen);
+        if (me.holdsMarriage(s) && bestStrength(other.ranks[s]) <= kJack)
+            return me.slotOfCard(s, kQueen);
 
     bool outranked = true;
-    for (int s = 0; s < 4; ++s) outranked &= bestStrength(other.ranks[s]) >= bestStrength(me.ranks[s]);
+    for (int s = 0; s < 4; ++s)
+        outranked &= bestStrength(other.ranks[s]) >= bestStrength(me.ranks[s]);
     if (outranked) {
         for (int s = 0; s < 4; ++s)
             if (me.holdsMarriage(s)) return me.slotOfCard(s, kQueen);

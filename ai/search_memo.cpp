@@ -24,30 +24,32 @@ constexpr MemoKeys kMemoKeys;
 
 constexpr std::uint32_t kFirstIndexSize = 1024;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t value) {
-    h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h * 0xbf58476d1ce4e5b9ULL;
-}
-
 }  // namespace
 
 std::uint64_t memoKey(unsigned playedSlots) { return kMemoKeys.byPlayedSlots[playedSlots & 1023]; }
 
-std::uint32_t SearchMemo::home(int cards, const Key& key) const {
-    std::uint64_t h = mix(static_cast<std::uint64_t>(cards), key.moverKey);
-    h = mix(h, key.otherKey);
-    h = mix(h, static_cast<std::uint32_t>(key.moverPoints));
-    h = mix(h, static_cast<std::uint32_t>(key.otherPoints));
-    h = mix(h, static_cast<std::uint32_t>(key.moverRole));
-    return static_cast<std::uint32_t>(h >> 32) & static_cast<std::uint32_t>(index_.size() - 1);
+std::uint64_t SearchMemo::hash(int cards, const Key& key) {
+    const std::uint64_t points = std::uint64_t{static_cast<std::uint32_t>(key.moverPoints)} << 32 |
+                                 static_cast<std::uint32_t>(key.otherPoints);
+    std::uint64_t h = key.moverKey * 0x9e3779b97f4a7c15ULL ^ key.otherKey * 0xc2b2ae3d27d4eb4fULL ^
+                      points * 0x165667b19e3779f9ULL ^
+                      static_cast<std::uint64_t>(cards * 4 + key.moverRole);
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 32);
 }
 
 const SearchMemo::Entry* SearchMemo::find(int cards, const Key& key) const {
     if (index_.empty()) return nullptr;
+    const std::uint64_t h = hash(cards, key);
+    const auto check = static_cast<std::uint32_t>(h);
     const std::uint32_t mask = static_cast<std::uint32_t>(index_.size() - 1);
-    for (std::uint32_t i = home(cards, key); index_[i].generation == generation_; i = (i + 1) & mask) {
-        const std::uint32_t e = index_[i].entry;
-        if (entryCards_[e] == cards && entries_[e].key == key) return &entries_[e];
+    for (std::uint32_t i = (h >> 32) & mask; index_[i].generation == generation_;
+         i = (i + 1) & mask) {
+        const IndexSlot& slot = index_[i];
+        if (slot.check == check && entryCards_[slot.entry] == cards &&
+            entries_[slot.entry].key == key)
+            return &entries_[slot.entry];
     }
     return nullptr;
 }
@@ -56,7 +58,7 @@ void SearchMemo::store(int cards, const Entry& entry) {
     int& size = bucketSize_[cards - kMinCards];
     if (size >= kBucketCapacity) return;
     ++size;
-    // An entry whose key is stored already can never be found, but it fills the bucket all the same.
+    // A repeated key is never found again, but its entry fills the bucket all the same.
     const bool shadowed = find(cards, entry.key) != nullptr;
     entries_.push_back(entry);
     entryCards_.push_back(static_cast<std::uint8_t>(cards));
@@ -66,10 +68,11 @@ void SearchMemo::store(int cards, const Entry& entry) {
 }
 
 void SearchMemo::index(std::uint32_t entry) {
+    const std::uint64_t h = hash(entryCards_[entry], entries_[entry].key);
     const std::uint32_t mask = static_cast<std::uint32_t>(index_.size() - 1);
-    std::uint32_t i = home(entryCards_[entry], entries_[entry].key);
+    std::uint32_t i = (h >> 32) & mask;
     while (index_[i].generation == generation_) i = (i + 1) & mask;
-    index_[i] = {generation_, entry};
+    index_[i] = {generation_, entry, static_cast<std::uint32_t>(h)};
     ++indexed_;
 }
 

@@ -45,9 +45,11 @@ private:
     struct IndexSlot {
         std::uint32_t generation = 0;  // the slot is in use when it equals generation_
         std::uint32_t entry = 0;
+        std::uint32_t check = 0;  // low half of the key's hash, so most misses skip the entry
     };
 
-    std::uint32_t home(int cards, const Key& key) const;
+    // High half: the home slot; low half: the check.
+    static std::uint64_t hash(int cards, const Key& key);
     void index(std::uint32_t entry);
     void growIndex();
 

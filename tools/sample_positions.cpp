@@ -24,7 +24,8 @@ void dealAndTakeTalon(GameState& s, Random& random, int& declarerCredit) {
     const int first = random.below(12) + 1;
     int second = random.below(11) + 1;
     if (second >= first) ++second;
-    declarerCredit = deck[23].points() + deck[24].points() + hand[first].points() + hand[second].points();
+    declarerCredit =
+        deck[23].points() + deck[24].points() + hand[first].points() + hand[second].points();
     hand[first] = CardCode::empty();
     hand[second] = CardCode::empty();
     s.hands[1].sort(s.trump);

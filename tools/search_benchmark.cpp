@@ -25,7 +25,8 @@ const std::vector<SearchPosition>& positionsOfTrick(int trick) {
 
 template <class Search>
 void searchSet(benchmark::State& state, Search search) {
-    const std::vector<SearchPosition>& positions = positionsOfTrick(static_cast<int>(state.range(0)));
+    const std::vector<SearchPosition>& positions =
+        positionsOfTrick(static_cast<int>(state.range(0)));
     std::int64_t nodes = 0;
     for (auto _ : state) {
         for (const SearchPosition& position : positions) {
@@ -38,7 +39,8 @@ void searchSet(benchmark::State& state, Search search) {
     state.counters["time/search"] =
         benchmark::Counter(searches, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["nodes/search"] = static_cast<double>(nodes) / searches;
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
 void fastSearch(benchmark::State& state) {

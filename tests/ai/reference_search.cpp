@@ -38,8 +38,8 @@ struct Pair {
 
 const std::vector<int> kAceKingQueen{1, 3, 6, 7, 12, 18, 19, 27};
 const std::vector<int> kKingQueenWithoutAce{2, 8, 15, 16, 33, 39, 40, 52};
-const std::vector<int> kCannotWin{2,  8,  13, 14, 15, 16, 34, 35, 36, 37, 38, 39, 40, 41,
-                                  42, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+const std::vector<int> kCannotWin{2,  8,  13, 14, 15, 16, 34, 35, 36, 37, 38, 39, 40,
+                                  41, 42, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
 const std::vector<int> kAceTenFromTop{4, 5, 6, 10, 11, 20, 21, 22, 23, 47};
 const std::vector<int> kTenLed{13, 14, 34, 35, 48};
 const std::vector<int> kLowestLead{42, 55, 57};
@@ -214,7 +214,8 @@ int Search::searchPlay(Node n, Pair& out, std::array<int, 10>* rootValues) {
         if (holdsSuit(n.mover, led) && highestStrength(n.mover, led) < ledCard.rankValue() &&
             in(kCannotWin, pattern(n.mover, led)))
             onlyAnswer({firstSlotOfSuit(n.mover, led)});
-        if (!holdsSuit(n.mover, led) && !holdsSuit(n.mover, n.trump)) onlyAnswer(runStarts(n.mover));
+        if (!holdsSuit(n.mover, led) && !holdsSuit(n.mover, n.trump))
+            onlyAnswer(runStarts(n.mover));
         if (ledCard.rank() == Rank::Ten && holds(n.mover, CardCode(Rank::Ace, led)))
             onlyAnswer({slotOf(n.mover, CardCode(Rank::Ace, led))});
     }
@@ -300,9 +301,8 @@ int Search::searchPlay(Node n, Pair& out, std::array<int, 10>* rootValues) {
     const std::uint64_t otherKey = memoKey(n.other);
     if (memoNode) {
         for (const MemoEntry& e : *bucket) {
-            if (e.moverKey == moverKey && e.otherKey == otherKey &&
-                e.moverRole == n.moverRole && e.moverPoints == n.moverPoints &&
-                e.otherPoints == n.otherPoints) {
+            if (e.moverKey == moverKey && e.otherKey == otherKey && e.moverRole == n.moverRole &&
+                e.moverPoints == n.moverPoints && e.otherPoints == n.otherPoints) {
                 out = e.pair;
                 return 0;
             }

@@ -9,7 +9,8 @@ namespace kirra {
 namespace {
 
 int cardCount(const std::array<CardCode, 10>& hand) {
-    return static_cast<int>(std::count_if(hand.begin(), hand.end(), [](CardCode c) { return !c.isEmpty(); }));
+    return static_cast<int>(
+        std::count_if(hand.begin(), hand.end(), [](CardCode c) { return !c.isEmpty(); }));
 }
 
 int cardPoints(const std::array<CardCode, 10>& hand) {
@@ -56,7 +57,8 @@ TEST(SamplePositions, HoldTheCardsAndPointsOfTheTrick) {
 
             // Every card not held counts once: in a trick taken, or for the declarer (the cards
             // laid away, the second talon and a led card).
-            const int points = p.moverPoints + p.otherPoints + cardPoints(p.mover) + cardPoints(p.other);
+            const int points =
+                p.moverPoints + p.otherPoints + cardPoints(p.mover) + cardPoints(p.other);
             EXPECT_TRUE(isSumOfMarriages(points - 120)) << points;
             EXPECT_GE(p.contract, 100);
             EXPECT_LE(p.contract, 160);

@@ -39,9 +39,11 @@ protected:
     SearchResult search(const SearchPosition& position) const { return GetParam()(position); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Implementations, SearchEdgeCases, testing::Values(&fastSearch, &test::referenceSearch),
+INSTANTIATE_TEST_SUITE_P(Implementations, SearchEdgeCases,
+                         testing::Values(&fastSearch, &test::referenceSearch),
                          [](const testing::TestParamInfo<SearchFunction>& info) {
-                             return info.index == 0 ? std::string("Fast") : std::string("Reference");
+                             return info.index == 0 ? std::string("Fast")
+                                                    : std::string("Reference");
                          });
 
 TEST_P(SearchEdgeCases, DeclarerReachingTheContractExactlyMakesIt) {
@@ -53,8 +55,8 @@ TEST_P(SearchEdgeCases, DeclarerReachingTheContractExactlyMakesIt) {
     };
     // The mover leads its ace against a nine: 11 points to the mover. Contract 100.
     const Case cases[] = {
-        {1, 89, 5, 100 - 5},          // the declarer ends on exactly 100
-        {1, 88, 5, -100 - 5},         // one point short
+        {1, 89, 5, 100 - 5},            // the declarer ends on exactly 100
+        {1, 88, 5, -100 - 5},           // one point short
         {2, 30, 100, 100 - (30 + 11)},  // the declarer has exactly 100 already
     };
     for (const Case& c : cases) {
@@ -84,7 +86,7 @@ TEST_P(SearchEdgeCases, LeadingQueenScoresTheMarriageOnlyOncePointsWereTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "points " << c.moverPoints << "/" << c.otherPoints);
         // The defender wins both tricks with its queen and king (7 points) whatever it leads;
-        // the declarer stays below the contract of 100, so the defender's margin is 100 + its points.
+        // the declarer stays below the contract of 100: the defender's margin is 100 + its points.
         SearchPosition p;
         p.mover = hand("Дч Кч");
         p.other = hand("9к 9п");
@@ -107,11 +109,11 @@ TEST_P(SearchEdgeCases, CutStopsAfterTheFirstCardBeyondTheBound) {
         bool cut;
     };
     const Case cases[] = {
-        {2, true, 999, true},     // the defender is already below the declarer's best
+        {2, true, 999, true},  // the defender is already below the declarer's best
         {2, true, -999, false},
-        {1, false, -999, true},   // the declarer is already above the defender's best
+        {1, false, -999, true},  // the declarer is already above the defender's best
         {1, false, 999, false},
-        {1, true, -999, false},   // the same side moved above: never a cut
+        {1, true, -999, false},  // the same side moved above: never a cut
         {2, false, 999, false},
     };
     for (const Case& c : cases) {
@@ -219,10 +221,9 @@ TEST(TrickWinner, HighestTrumpElseHighestOfTheLedSuit) {
         int winner;
     };
     const Case cases[] = {
-        {"Кч", "Тч", Suit::None, 2},    {"Тч", "Кч", Suit::None, 1},
-        {"9ч", "Тп", Suit::None, 1},    {"9ч", "9п", Suit::Spades, 2},
-        {"9п", "Тч", Suit::Spades, 1},  {"Кп", "1п", Suit::Spades, 2},
-        {"1п", "Кп", Suit::Spades, 1},  {"Тб", "9к", Suit::Hearts, 1},
+        {"Кч", "Тч", Suit::None, 2},   {"Тч", "Кч", Suit::None, 1},   {"9ч", "Тп", Suit::None, 1},
+        {"9ч", "9п", Suit::Spades, 2}, {"9п", "Тч", Suit::Spades, 1}, {"Кп", "1п", Suit::Spades, 2},
+        {"1п", "Кп", Suit::Spades, 1}, {"Тб", "9к", Suit::Hearts, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.led) + " " + c.answer);
@@ -295,6 +296,9 @@ void expectSameSearch(const SearchPosition& p, SearchMemo& memo) {
 struct TrickSet {
     int trick;
     int positions;  // fewer where the unrestricted search of a long deal takes seconds
+    friend void PrintTo(const TrickSet& set, std::ostream* out) {
+        *out << "trick " << set.trick << ", " << set.positions << " positions";
+    }
 };
 
 class SearchEquivalence : public testing::TestWithParam<TrickSet> {};
@@ -314,8 +318,8 @@ TEST_P(SearchEquivalence, FastSearchMatchesTheReference) {
             SearchPosition p = samplePosition(seed, GetParam().trick);
             p.earlyA = flags & 1;
             p.earlyB = flags & 2;
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " earlyA " << p.earlyA << " earlyB "
-                                            << p.earlyB);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " earlyA " << p.earlyA << " earlyB " << p.earlyB);
             expectSameSearch(p, memo);
         }
     }
