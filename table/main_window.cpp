@@ -20,6 +20,10 @@ namespace kirra {
 
 namespace {
 
+bool contains(const Rect& r, const QPoint& p) {
+    return p.x() >= r.left && p.x() < r.right() && p.y() >= r.top && p.y() < r.bottom();
+}
+
 ScaleModel scaleFor(const WindowOptions& o, const QWidget* w) {
     if (o.windowSize == 5 && w->screen()) {
         const QSize s = w->screen()->size();
@@ -248,7 +252,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int slot = handSlotAt(event->pos());
     if (event->button() == Qt::LeftButton && slot != 0) {
         input([this, slot] { flow_.clickHandSlot(slot); });
-    } else if (event->button() == Qt::RightButton && slot == 0) {
+    } else if (event->button() == Qt::RightButton && slot == 0 && !contains(geometry_.centre(), event->pos())) {
+        // Right clicks on cards would speak their names; without a voice pack they say nothing.
         popup_.popup(event->globalPosition().toPoint());
     }
 }
@@ -263,6 +268,19 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
         if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
     }
     setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
+    setToolTip(hint(event->pos()));
+}
+
+QString MainWindow::hint(const QPoint& pos) const {
+    const GameState& s = engine_.state();
+    if (!s.tableActive) return {};
+    for (int seat : {1, 2})
+        if (contains(geometry_.board(seat), pos))
+            return texts_(seat == s.firstHand ? Word::FirstHand : Word::Dealer);
+    if (contains(geometry_.roundPanel(), pos))
+        return texts_(Word::Game) + ": " + QString::number(s.gameNumber) + " / " +
+               QString::number(isTournamentGame(s.mode) ? 1 : 25);
+    return {};
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

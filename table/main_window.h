@@ -78,6 +78,7 @@ private:
     bool confirm(Word question);
     void buildPopupMenu();
     int handSlotAt(const QPoint& pos) const;
+    QString hint(const QPoint& pos) const;  // the hover text of boards and round panel
     void takeGifFrame();
     void finishGif();
 
