@@ -1,6 +1,8 @@
 #include "card_choice.h"
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -95,6 +97,29 @@ int creditedPoints(const Hand& own, const std::array<CardCode, 10>& opponent,
     return points;
 }
 
+// Searches every layout, each with its own memo, on as many threads as the machine has cores.
+std::vector<SearchResult> searchAll(const std::vector<SearchPosition>& layouts, const Progress& progress) {
+    std::vector<SearchResult> results(layouts.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&] {
+        SearchMemo memo;
+        for (std::size_t i = next++; i < layouts.size(); i = next++) {
+            memo.clear();
+            results[i] = searchPlay(layouts[i], memo);
+            const std::size_t finished = ++done;
+            if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / layouts.size())));
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(layouts.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+    return results;
+}
+
 }  // namespace
 
 int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& searched, bool leading,
@@ -165,17 +190,20 @@ CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutLi
     position.earlyA = state.trickNumber < 4;
     position.earlyB = state.trickNumber < 6;
 
+    // The layouts are drawn in order first, so the choice does not depend on how the searches
+    // are spread over the processor's cores.
+    std::vector<SearchPosition> layouts(samples, position);
+    for (SearchPosition& p : layouts) {
+        p.other = drawLayout(pool, k, random);
+        const int d = creditedPoints(own, p.other, state.playedCards);
+        p.moverPoints = state.dealPoints[seat] + (state.declarer == seat ? d : 0);
+        p.otherPoints = state.dealPoints[opponent] + (state.declarer == opponent ? d : 0);
+    }
+    const std::vector<SearchResult> results = searchAll(layouts, progress);
+
     std::array<int, 10> sums{};
     std::array<bool, 10> searched{};
-    SearchMemo memo;
-    for (int s = 1; s <= samples; ++s) {
-        if (progress) progress(static_cast<int>(std::lround(s * 100.0 / samples)));
-        position.other = drawLayout(pool, k, random);
-        const int d = creditedPoints(own, position.other, state.playedCards);
-        position.moverPoints = state.dealPoints[seat] + (state.declarer == seat ? d : 0);
-        position.otherPoints = state.dealPoints[opponent] + (state.declarer == opponent ? d : 0);
-        memo.clear();
-        const SearchResult result = searchPlay(position, memo);
+    for (const SearchResult& result : results) {
         choice.nodes += result.nodes;
         for (int i = 0; i < 10; ++i) {
             if (result.slotValues[i] == kNotTried) continue;

@@ -20,7 +20,7 @@ struct CardChoice {
     std::int64_t nodes = 0;
 };
 
-// Reports the sampling progress in percent.
+// Reports the sampling progress in percent; may be called from several threads.
 using Progress = std::function<void(int percent)>;
 
 // The card a computer seat plays: fixed rules in the first trick, otherwise the sum of the
