@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
 #include "ai/computer.h"
+#include "data/settings.h"
+#include "data/settings_file.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/pictures.h"
@@ -52,11 +55,21 @@ int main(int argc, char** argv) {
     const int demoGames = cli.value(demoOption).toInt();
     installFontSubstitutes();
 
+    // The settings come first; the command line's switches change them for good, as the
+    // options dialog will.
+    const QString folder = dataFolder(cli.value(dataOption));
+    const std::string settingsPath = (folder + "/Kirra.ini").toStdString();
+    Settings settings = readSettingsFile(settingsPath);
+    if (cli.isSet(sizeOption)) settings.chooseWindowSize(std::clamp(cli.value(sizeOption).toInt(), 1, 5));
+    if (cli.isSet(noFlyOption)) settings.flyCards = false;
+    if (cli.isSet(muteOption)) settings.soundOn = false;
+    if (cli.isSet(gifOption)) settings.saveGamesAsGif = settings.gifRecordingAllowed();
+
     Random dealing = Random::fromEntropy();
     Random computerRandom = Random::fromEntropy();
     Random localRandom = Random::fromEntropy();
     ShuffledDecks decks(dealing);
-    FixedOptions engineOptions(Rules{}, !cli.isSet(noFlyOption));
+    SettingsEngineOptions engineOptions(settings);
     Engine engine(decks, engineOptions);
     Computer computer(1, computerRandom, engineOptions);
     Computer localComputer(2, localRandom, engineOptions);
@@ -67,17 +80,20 @@ int main(int argc, char** argv) {
 
     Pictures pictures;
     SoundPlayer sounds;
-    sounds.setEnabled(!cli.isSet(muteOption) && !demo);
+    sounds.setEnabled(settings.soundOn && !demo);
 
     WindowOptions options;
-    options.windowSize = std::clamp(cli.value(sizeOption).toInt(), 1, 5);
-    options.gif = cli.isSet(gifOption);
-    options.dataFolder = dataFolder(cli.value(dataOption));
+    options.windowSize = settings.windowSize;
+    options.speed = settings.speed;
+    options.gif = settings.saveGamesAsGif && settings.gifRecordingAllowed();
+    options.language = settings.language;
+    options.dataFolder = folder;
     if (demo) {
         options.speed = 6;
         options.timeScale = 0.01;
     }
     MainWindow window(engine, flow, computer, engineOptions, pictures, sounds, options);
+    window.onSpeedChanged = [&](int speed) { settings.speed = speed; };
 
     int gamesPlayed = 0;
     if (demo) {
@@ -102,5 +118,10 @@ int main(int argc, char** argv) {
 
     const int rc = app.exec();
     if (cli.isSet(shotOption)) window.grab().save(cli.value(shotOption));
+    if (!writeSettingsFile(settingsPath, settings)) {
+        const QString message = Texts(settings.language)(Word::CantSaveOptions);
+        if (demo) qWarning("%s", qUtf8Printable(message));  // nobody is there to press OK
+        else QMessageBox::critical(nullptr, window.windowTitle(), message);
+    }
     return rc;
 }

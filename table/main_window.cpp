@@ -44,6 +44,7 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
       pictures_(pictures),
       sounds_(sounds),
       options_(std::move(options)),
+      texts_(options_.language),
       geometry_(scaleFor(options_, this), true),
       player_(
           scene_, [this](const Effect& e) { outside(e); },
@@ -226,6 +227,7 @@ void MainWindow::buildPopupMenu() {
         connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
             options_.speed = speed;
             player_.setSpeed(speed);
+            if (onSpeedChanged) onSpeedChanged(speed);
         });
         dialog.exec();
     });

@@ -29,6 +29,7 @@ struct WindowOptions {
     int windowSize = 1;  // 1..4 fixed sizes, 5 full screen
     int speed = 4;
     bool gif = false;
+    Language language = Language::English;
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
 };
@@ -49,6 +50,8 @@ public:
     std::function<void()> onIdle;
     // Called when a finished game returns to the menu.
     std::function<void()> onGameFinished;
+    // Called when the player sets the flight speed.
+    std::function<void(int)> onSpeedChanged;
     // Whether questions (contract, confirmations) are answered by someone else (the demo).
     bool unattended = false;
 
