@@ -49,7 +49,8 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
       player_(
           scene_, [this](const Effect& e) { outside(e); },
           [this](SoundId id) { sounds_.play(soundName(id)); },
-          [this](SoundId id) { return sounds_.lengthMs(soundName(id)); }),
+          // With sound off nothing plays, so nothing waits either.
+          [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
       button7_(this),
       button8_(this) {
     setWindowTitle("Kirra");
