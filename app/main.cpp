@@ -14,6 +14,7 @@
 #include "data/settings_file.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
+#include "table/options_dialog.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
 
@@ -33,6 +34,13 @@ QString dataFolder(const QString& given) {
     return folder;
 }
 
+// The settings number full screen 2 and the larger windows 3 to 5; the window numbers its
+// fixed sizes 1 to 4 and full screen 5.
+int windowSizeOfSetting(int size) {
+    constexpr int window[] = {1, 5, 2, 3, 4};
+    return window[std::clamp(size, 1, 5) - 1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +49,7 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription("Kirra, a two-player card game with an auction");
     cli.addHelpOption();
-    const QCommandLineOption sizeOption("window-size", "Window size 1 to 5 (5: full screen).", "N", "1");
+    const QCommandLineOption sizeOption("window-size", "Window size 1 to 5 (2: full screen).", "N", "1");
     const QCommandLineOption noFlyOption("no-fly", "Cards appear in place instead of flying.");
     const QCommandLineOption gifOption("gif", "Record every deal as an animated GIF (window size 1).");
     const QCommandLineOption muteOption("mute", "No sounds.");
@@ -83,7 +91,7 @@ int main(int argc, char** argv) {
     sounds.setEnabled(settings.soundOn && !demo);
 
     WindowOptions options;
-    options.windowSize = settings.windowSize;
+    options.windowSize = windowSizeOfSetting(settings.windowSize);
     options.speed = settings.speed;
     options.gif = settings.saveGamesAsGif && settings.gifRecordingAllowed();
     options.language = settings.language;
@@ -94,6 +102,15 @@ int main(int argc, char** argv) {
     }
     MainWindow window(engine, flow, computer, engineOptions, pictures, sounds, options);
     window.onSpeedChanged = [&](int speed) { settings.speed = speed; };
+    // The dialog edits the settings in place; a new window size and GIF recording take effect at
+    // the next start.
+    window.onOptions = [&] {
+        OptionsDialog dialog(settings, pictures, folder, &window);
+        QObject::connect(&dialog, &OptionsDialog::languageChanged, &window, &MainWindow::setLanguage);
+        QObject::connect(&dialog, &OptionsDialog::speedChanged, &window, &MainWindow::setSpeed);
+        QObject::connect(&dialog, &OptionsDialog::soundChanged, &window, [&](bool on) { sounds.setEnabled(on && !demo); });
+        dialog.exec();
+    };
 
     int gamesPlayed = 0;
     if (demo) {

@@ -217,23 +217,43 @@ bool MainWindow::confirm(Word question) {
     return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
 }
 
+void MainWindow::setLanguage(Language language) {
+    options_.language = language;
+    texts_.setLanguage(language);
+    // The menu's items keep their rows, so an item whose dialog changed the language survives.
+    for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
+    refreshButtons();
+    update();
+}
+
+void MainWindow::setSpeed(int speed) {
+    options_.speed = speed;
+    player_.setSpeed(speed);
+}
+
+QAction* MainWindow::addMenuItem(Word row) {
+    QAction* item = popup_.addAction(texts_(row));
+    item->setData(static_cast<int>(row));
+    return item;
+}
+
 void MainWindow::buildPopupMenu() {
-    popup_.addAction(texts_(Word::GeneralScore))->setEnabled(false);
-    quitAction_ = popup_.addAction(texts_(Word::ExitToMenu), this, [this] {
-        input([this] { flow_.requestLeave(); });
+    connect(addMenuItem(Word::Options), &QAction::triggered, this, [this] {
+        if (onOptions) onOptions();
     });
-    popup_.addAction(texts_(Word::ChangeName))->setEnabled(false);
-    popup_.addAction(texts_(Word::Speed), this, [this] {
+    addMenuItem(Word::GeneralScore)->setEnabled(false);
+    quitAction_ = addMenuItem(Word::ExitToMenu);
+    connect(quitAction_, &QAction::triggered, this, [this] { input([this] { flow_.requestLeave(); }); });
+    addMenuItem(Word::ChangeName)->setEnabled(false);
+    connect(addMenuItem(Word::Speed), &QAction::triggered, this, [this] {
         SpeedDialog dialog(options_.speed, texts_, this);
         connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
-            options_.speed = speed;
-            player_.setSpeed(speed);
+            setSpeed(speed);
             if (onSpeedChanged) onSpeedChanged(speed);
         });
         dialog.exec();
     });
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat})
-        popup_.addAction(texts_(row))->setEnabled(false);
+    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

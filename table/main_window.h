@@ -52,6 +52,8 @@ public:
     std::function<void()> onGameFinished;
     // Called when the player sets the flight speed.
     std::function<void(int)> onSpeedChanged;
+    // The popup menu's "Options"; the program opens the options dialog on its settings.
+    std::function<void()> onOptions;
     // Whether questions (contract, confirmations) are answered by someone else (the demo).
     bool unattended = false;
 
@@ -63,6 +65,11 @@ public:
     void input(std::function<void()> action);
     QPushButton* actionButton() { return &button7_; }
     QPushButton* passButton() { return &button8_; }
+    QMenu* popupMenu() { return &popup_; }
+
+    // Re-labels the buttons and the popup menu and redraws the table in another language.
+    void setLanguage(Language language);
+    void setSpeed(int speed);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -80,6 +87,7 @@ private:
     void askContract(const fx::AskContract& ask);
     bool confirm(Word question);
     void buildPopupMenu();
+    QAction* addMenuItem(Word row);
     int handSlotAt(const QPoint& pos) const;
     QString hint(const QPoint& pos) const;  // the hover text of boards and round panel
     void takeGifFrame();

@@ -1,0 +1,637 @@
+#include "options_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "pictures.h"
+#include "speed_dialog.h"
+
+namespace kirra {
+
+namespace {
+
+// Each language's own name and flag, in column order.
+struct LanguageItem {
+    const char* name;
+    const char* flag;
+};
+constexpr LanguageItem kLanguages[languageCount] = {
+    {"English", "FlagOEng"}, {"Русский", "FlagORus"},  {"Deutsch", "FlagODeu"},  {"Français", "FlagOFra"},
+    {"Español", "FlagOSpa"}, {"中文", "FlagOChi"},      {"Italiano", "FlagOIta"}, {"Čeština", "FlagOCze"},
+    {"日本語", "FlagOJap"},  {"한국어", "FlagOKor"},
+};
+constexpr QSize kFlagSize(16, 11);
+
+// A window size, its caption and the smallest screen that holds it (full screen has none).
+struct WindowSizeItem {
+    Word caption;
+    QSize client;
+    QSize screen;
+};
+const WindowSizeItem kWindowSizes[] = {
+    {Word::SmallWindow, {760, 500}, {0, 0}},
+    {Word::FullScreen, {}, {0, 0}},
+    {Word::AverageWindow1, {990, 650}, {990, 670}},
+    {Word::AverageWindow2, {1290, 850}, {1290, 870}},
+    {Word::LargeWindow, {1520, 1000}, {1520, 1020}},
+};
+
+const std::vector<Word> kCardDesigns = {
+    Word::Classical1, Word::Medieval1, Word::Modern, Word::AncientEgypt, Word::Baronesse, Word::Celtic,
+    Word::Corona, Word::Crown, Word::EnglishPattern, Word::Frankfurt, Word::HistoricalCostumes,
+    Word::NativeAmericans, Word::OldGardenRoses, Word::Parrots, Word::Royal, Word::Shakespeare, Word::BigBen,
+    Word::FourReignsOfEnglishHistory, Word::LargePrintLondon, Word::Classical2, Word::Hearts, Word::Seasons,
+    Word::RhineStyle, Word::Medieval2, Word::Doods, Word::Playboy, Word::Epic, Word::Ussr, Word::Plastic,
+    Word::SkatGermanSuits, Word::SkatTournamentSuits, Word::SkatFrenchSuits, Word::WhitePalekh, Word::Diana,
+    Word::Princely, Word::ForSolitaires, Word::Satin, Word::Slavic, Word::Maya, Word::Bast, Word::French,
+    Word::Spanish1, Word::Spanish2, Word::Spanish3, Word::Spanish4, Word::Chinese, Word::Italian, Word::Czech,
+};
+const std::vector<Word> kBackDesigns = {
+    Word::Classical1, Word::Medieval1, Word::Medieval2, Word::Carpet, Word::Cross, Word::Chess, Word::Diamond,
+    Word::Knightly, Word::Animals, Word::Flowers, Word::Places, Word::Other, Word::Russian,
+};
+const std::vector<Word> kBackgrounds = {
+    Word::Sun, Word::Felt, Word::Gradient, Word::Cloth, Word::Carpet,
+    Word::Tree, Word::Casino, Word::Pattern, Word::Silk, Word::Ornament,
+};
+const std::vector<Word> kBackgroundColours = {
+    Word::Green, Word::Red, Word::Orange, Word::Yellow, Word::LightBlue, Word::DarkBlue, Word::Violet,
+};
+
+// Back designs 8 to 11 draw a random back for every game, so "Random" is their only choice.
+bool randomBackDesign(int design) { return design >= 8 && design <= 11; }
+
+const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
+const QString kFacePacks[] = {"QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc"};
+
+// The page shown last, reopened while the program runs.
+int lastPage = 0;
+
+QFormLayout* formOn(QWidget* page) {
+    auto* form = new QFormLayout(page);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+}  // namespace
+
+std::vector<int> fittingWindowSizes(QSize screen) {
+    std::vector<int> sizes;
+    for (int size = 1; size <= 5; ++size) {
+        const QSize need = kWindowSizes[size - 1].screen;
+        if (screen.width() >= need.width() && screen.height() >= need.height()) sizes.push_back(size);
+    }
+    return sizes;
+}
+
+bool packInstalled(const QString& dataFolder, const QString& fileName) {
+    const QDir folder(dataFolder);
+    return QFileInfo::exists(folder.filePath(fileName)) || QFileInfo::exists(folder.filePath("../" + fileName));
+}
+
+const std::vector<QString>& packFileNames() {
+    static const std::vector<QString> names = {
+        "QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc", "QivBackG03.rcc", kGraphicsPack,
+        "QivCVoice3.rcc",  "QivCalendar01.rcc", "QivRadio02.rcc", "QivRadio.rad",
+    };
+    return names;
+}
+
+OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      pictures_(pictures),
+      dataFolder_(std::move(dataFolder)),
+      texts_(settings.language),
+      pages_(new QTabWidget) {
+    resize(500, 400);
+    const std::pair<QWidget*, Word> pages[] = {
+        {generalPage(), Word::General},       {cardsPage(), Word::Cards},   {decksPage(), Word::Decks},
+        {rulesPage(), Word::Rules},           {fontsPage(), Word::Fonts},   {backgroundPage(), Word::Bg},
+        {saveGamesPage(), Word::SaveGames},   {packsPage(), Word::Packs},   {designPage(), Word::Design},
+    };
+    for (const auto& [page, row] : pages) {
+        const int index = pages_->addTab(page, {});
+        captions_.push_back([this, index, row = row] { pages_->setTabText(index, texts_(row)); });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    auto* ok = new QPushButton;
+    caption(ok, Word::Ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+
+    pages_->setCurrentIndex(lastPage);
+    connect(pages_, &QTabWidget::currentChanged, this, [](int index) { lastPage = index; });
+    refreshWindowSizeDependents();
+    refreshBacks();
+    refreshDesignDependents();
+    relabelAll();
+}
+
+void OptionsDialog::relabelAll() {
+    texts_.setLanguage(settings_.language);
+    setWindowTitle(texts_(Word::Options));
+    for (const auto& apply : captions_) apply();
+    refreshSpeed();
+}
+
+void OptionsDialog::caption(QAbstractButton* button, Word row, QString suffix) {
+    captions_.push_back([this, button, row, suffix] { button->setText(texts_(row) + suffix); });
+}
+
+void OptionsDialog::caption(QLabel* label, Word row) {
+    captions_.push_back([this, label, row] { label->setText(texts_(row)); });
+}
+
+void OptionsDialog::caption(QGroupBox* group, Word row) {
+    captions_.push_back([this, group, row] { group->setTitle(texts_(row)); });
+}
+
+QAbstractButton* OptionsDialog::checkBox(const char* name, Word row, bool& field, std::function<void(bool)> after) {
+    auto* box = new QCheckBox;
+    box->setObjectName(name);
+    box->setChecked(field);
+    caption(box, row);
+    connect(box, &QCheckBox::toggled, this, [this, &field, after](bool on) {
+        field = on;
+        if (after) after(on);
+        Q_EMIT changed();
+    });
+    return box;
+}
+
+QComboBox* OptionsDialog::comboBox(const char* name, std::vector<Word> items, int index,
+                                   std::function<void(int)> write) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    for (std::size_t i = 0; i < items.size(); ++i) combo->addItem({});
+    combo->setCurrentIndex(index);
+    captions_.push_back([this, combo, items] {
+        for (std::size_t i = 0; i < items.size(); ++i) combo->setItemText(static_cast<int>(i), texts_(items[i]));
+    });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, write](int i) {
+        if (i < 0) return;
+        write(i);
+        Q_EMIT changed();
+    });
+    return combo;
+}
+
+QListWidget* OptionsDialog::listBox(const char* name, std::vector<Word> items, int row,
+                                    std::function<void(int)> write) {
+    auto* list = new QListWidget;
+    list->setObjectName(name);
+    for (std::size_t i = 0; i < items.size(); ++i) list->addItem(QString());
+    list->setCurrentRow(row);
+    captions_.push_back([this, list, items] {
+        for (std::size_t i = 0; i < items.size(); ++i) list->item(static_cast<int>(i))->setText(texts_(items[i]));
+    });
+    connect(list, &QListWidget::currentRowChanged, this, [this, write](int i) {
+        if (i < 0) return;
+        write(i);
+        Q_EMIT changed();
+    });
+    return list;
+}
+
+// Downloading a pack comes later; the button only shows whether the pack is missing.
+QPushButton* OptionsDialog::packButton(const QString& fileName) {
+    auto* button = new QPushButton(fileName);
+    button->setObjectName("pack:" + fileName);
+    button->setEnabled(!packInstalled(dataFolder_, fileName));
+    return button;
+}
+
+QWidget* OptionsDialog::generalPage() {
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+
+    auto* languages = new QGroupBox;
+    caption(languages, Word::Languages);
+    auto* list = new QListWidget;
+    list->setObjectName("language");
+    list->setIconSize(kFlagSize);
+    for (const LanguageItem& item : kLanguages) {
+        const QImage flag = pictures_.picture(QString::fromLatin1(item.flag), kFlagSize);
+        list->addItem(new QListWidgetItem(QPixmap::fromImage(flag), QString::fromUtf8(item.name)));
+    }
+    list->setCurrentRow(static_cast<int>(settings_.language));
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        settings_.language = static_cast<Language>(row);
+        relabelAll();
+        Q_EMIT languageChanged(settings_.language);
+        Q_EMIT changed();
+    });
+    (new QVBoxLayout(languages))->addWidget(list);
+    layout->addWidget(languages, 0, 0, 3, 1);
+
+    auto* graphics = new QGroupBox;
+    caption(graphics, Word::Graphics);
+    windowSize_ = new QComboBox;
+    windowSize_->setObjectName("windowSize");
+    for (int size : fittingWindowSizes(screen() ? screen()->size() : QSize())) {
+        windowSize_->addItem({}, size);
+        const int index = windowSize_->count() - 1;
+        captions_.push_back([this, index, size] {
+            windowSize_->setItemText(index, texts_(kWindowSizes[size - 1].caption));
+        });
+    }
+    windowSize_->setCurrentIndex(windowSize_->findData(settings_.windowSize));
+    connect(windowSize_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
+        settings_.chooseWindowSize(windowSize_->itemData(index).toInt());
+        refreshWindowSizeDependents();
+        Q_EMIT windowSizeChanged(settings_.windowSize);
+        Q_EMIT changed();
+    });
+    (new QVBoxLayout(graphics))->addWidget(windowSize_);
+    layout->addWidget(graphics, 0, 1);
+
+    layout->addWidget(checkBox("netGame", Word::Multiplayer, settings_.netGame,
+                               [this](bool on) { Q_EMIT netGameChanged(on); }),
+                      1, 1);
+
+    auto* multimedia = new QGroupBox;
+    caption(multimedia, Word::Multimedia);
+    auto* boxes = new QVBoxLayout(multimedia);
+    boxes->addWidget(checkBox("soundOn", Word::Sound, settings_.soundOn, [this](bool on) { Q_EMIT soundChanged(on); }));
+    boxes->addWidget(checkBox("musicOn", Word::Music, settings_.musicOn, [this](bool on) { Q_EMIT musicChanged(on); }));
+    boxes->addWidget(checkBox("gifAnimation", Word::GifAnimation, settings_.gifAnimation));
+    boxes->addWidget(
+        checkBox("flyCards", Word::FlyCards, settings_.flyCards, [this](bool on) { Q_EMIT flyCardsChanged(on); }));
+    boxes->addWidget(checkBox("ownCursor", Word::RedMouseCursor, settings_.ownCursor));
+    boxes->addWidget(checkBox("newButtons", Word::NewButtons, settings_.newButtons));
+    layout->addWidget(multimedia, 2, 1);
+
+    speedButton_ = new QPushButton;
+    speedButton_->setObjectName("speed");
+    connect(speedButton_, &QPushButton::clicked, this, [this] {
+        SpeedDialog dialog(settings_.speed, texts_, this);
+        connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
+            settings_.speed = speed;
+            refreshSpeed();
+            Q_EMIT speedChanged(speed);
+            Q_EMIT changed();
+        });
+        dialog.exec();
+    });
+    layout->addWidget(speedButton_, 3, 0);
+    // The passport belongs to the online services, which come later.
+    auto* passport = new QPushButton;
+    passport->setObjectName("passport");
+    passport->setEnabled(false);
+    caption(passport, Word::Passport);
+    layout->addWidget(passport, 3, 1);
+    return page;
+}
+
+QWidget* OptionsDialog::cardsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(listBox("cardDesign", kCardDesigns, settings_.cardDesign, [this](int design) {
+                          settings_.cardDesign = design;
+                          cardPreview_->setVisible(design == 0);
+                      }),
+                      0, 0, 2, 1);
+    // Only the built-in faces can be shown until the packs are loaded.
+    cardPreview_ = new QLabel;
+    const QSize card(48, 66);
+    QImage preview(card.width() * 4 + 12, card.height(), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    QPainter painter(&preview);
+    for (int i = 0; i < 4; ++i) {
+        const QImage face = pictures_.cardFace(CardCode(Rank::Ace, kSuits[static_cast<std::size_t>(i)]), card);
+        painter.drawImage(i * (card.width() + 4), 0, face);
+    }
+    painter.end();
+    cardPreview_->setPixmap(QPixmap::fromImage(preview));
+    cardPreview_->setVisible(settings_.cardDesign == 0);
+    layout->addWidget(cardPreview_, 0, 1, Qt::AlignTop);
+    auto* packs = new QVBoxLayout;
+    for (const QString& pack : kFacePacks) packs->addWidget(packButton(pack));
+    layout->addLayout(packs, 1, 1, Qt::AlignBottom);
+    return page;
+}
+
+QWidget* OptionsDialog::decksPage() {
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(listBox("backDesign", kBackDesigns, settings_.backDesign, [this](int design) {
+        settings_.backDesign = design;
+        refreshBacks();
+    }));
+    auto* group = new QGroupBox;
+    caption(group, Word::Modification);
+    auto* radios = new QVBoxLayout(group);
+    const auto radio = [&](QRadioButton*& button, const char* name, Word row, bool same) {
+        button = new QRadioButton;
+        button->setObjectName(name);
+        caption(button, row);
+        connect(button, &QRadioButton::toggled, this, [this, same](bool on) {
+            if (!on) return;
+            settings_.sameBack = same;
+            Q_EMIT changed();
+        });
+        radios->addWidget(button);
+    };
+    radio(changeBacks_, "changeBacks", Word::ToChangeDecks, false);
+    radio(sameBack_, "sameBack", Word::AlwaysOne, true);
+    radio(randomBack_, "randomBack", Word::Random, false);
+    radios->addStretch();
+    layout->addWidget(group);
+    return page;
+}
+
+QWidget* OptionsDialog::rulesPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    Rules& rules = settings_.rules;
+
+    auto* main = new QGroupBox;
+    caption(main, Word::Main);
+    auto* mainBoxes = new QVBoxLayout(main);
+    mainBoxes->addWidget(checkBox("ruleStart500", Word::StartWith500Points, rules.start500));
+    mainBoxes->addWidget(checkBox("ruleRoundTo5", Word::RoundingPointsTo5th, rules.roundTo5));
+    mainBoxes->addWidget(checkBox("ruleBarrel", Word::SitOnTheBarrel, rules.barrel));
+    layout->addWidget(main);
+
+    auto* minor = new QGroupBox;
+    caption(minor, Word::Minor);
+    auto* minorBoxes = new QVBoxLayout(minor);
+    boltPenalty_ = new QGroupBox;
+    boltPenalty_->setObjectName("boltPenalty");
+    minorBoxes->addWidget(checkBox("ruleBolts", Word::Bolt, rules.bolts, [this](bool on) { boltPenalty_->setEnabled(on); }));
+    boltPenalty_->setEnabled(rules.bolts);
+    auto* radios = new QVBoxLayout(boltPenalty_);
+    const Word penalties[] = {Word::PenaltyFor3ConsecutiveBolts, Word::PenaltyForEach3rdBolt,
+                              Word::PenaltyForEach5thBolt};
+    for (int choice = 1; choice <= 3; ++choice) {
+        auto* button = new QRadioButton;
+        button->setObjectName(QString("boltPenalty%1").arg(choice));
+        button->setChecked(rules.boltPenalty == choice);
+        caption(button, penalties[choice - 1]);
+        connect(button, &QRadioButton::toggled, this, [this, choice](bool on) {
+            if (!on) return;
+            settings_.rules.boltPenalty = choice;
+            Q_EMIT changed();
+        });
+        radios->addWidget(button);
+    }
+    minorBoxes->addWidget(boltPenalty_);
+    layout->addWidget(minor);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* OptionsDialog::fontsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    fontSlots_ = new QListWidget;
+    fontSlots_->setObjectName("fontSlots");
+    const std::pair<Word, QString> slots[kFontSlotCount] = {
+        {Word::LargeFont, {}}, {Word::SmallFont, {}}, {Word::SpecialFont, " 1"}, {Word::SpecialFont, " 2"}};
+    for (const auto& [row, suffix] : slots) {
+        fontSlots_->addItem(QString());
+        const int index = fontSlots_->count() - 1;
+        captions_.push_back([this, index, row = row, suffix = suffix] {
+            fontSlots_->item(index)->setText(texts_(row) + suffix);
+        });
+    }
+    layout->addWidget(fontSlots_, 0, 0, 4, 1);
+
+    fontFace_ = new QComboBox;
+    fontFace_->setObjectName("fontFace");
+    fontFace_->addItems(QFontDatabase::families());
+    fontScale_ = new QSpinBox;
+    fontScale_->setObjectName("fontScale");
+    fontScale_->setRange(kFontScaleRange.min, kFontScaleRange.max);
+    auto* scaleLabel = new QLabel;
+    caption(scaleLabel, Word::ScalePercent);
+    auto* byDefault = new QPushButton;
+    byDefault->setObjectName("fontDefault");
+    caption(byDefault, Word::Default);
+    layout->addWidget(fontFace_, 0, 1, 1, 2);
+    layout->addWidget(scaleLabel, 1, 1);
+    layout->addWidget(fontScale_, 1, 2);
+    layout->addWidget(byDefault, 2, 1, 1, 2);
+
+    auto* attention = new QLabel;
+    caption(attention, Word::Attention);
+    auto* warning = new QLabel;
+    warning->setWordWrap(true);
+    caption(warning, Word::TheseSettingsAreRecommendedToChangeOnlyInCaseOfIncorrectDisplayOfFonts);
+    layout->addWidget(attention, 4, 0, 1, 3);
+    layout->addWidget(warning, 5, 0, 1, 3);
+
+    connect(fontSlots_, &QListWidget::currentRowChanged, this, [this] { loadFontSlot(); });
+    const auto slot = [this]() -> FontSlot& {
+        return settings_.fonts[static_cast<std::size_t>(std::max(0, fontSlots_->currentRow()))];
+    };
+    connect(fontFace_, &QComboBox::currentTextChanged, this, [this, slot](const QString& face) {
+        if (loadingFont_ || face.isEmpty()) return;
+        slot().face = face.toStdString();
+        Q_EMIT fontsChanged();
+        Q_EMIT changed();
+    });
+    connect(fontScale_, &QSpinBox::valueChanged, this, [this, slot](int percent) {
+        if (loadingFont_) return;
+        slot().scalePercent = percent;
+        Q_EMIT fontsChanged();
+        Q_EMIT changed();
+    });
+    connect(byDefault, &QPushButton::clicked, this, [this] {
+        settings_.fonts = Settings{}.fonts;
+        loadFontSlot();
+        Q_EMIT fontsChanged();
+        Q_EMIT changed();
+    });
+    fontSlots_->setCurrentRow(0);
+    return page;
+}
+
+void OptionsDialog::loadFontSlot() {
+    const FontSlot& font = settings_.fonts[static_cast<std::size_t>(std::max(0, fontSlots_->currentRow()))];
+    const QString face = QString::fromStdString(font.face);
+    loadingFont_ = true;
+    if (fontFace_->findText(face) < 0) fontFace_->insertItem(0, face);
+    fontFace_->setCurrentText(face);
+    fontScale_->setValue(font.scalePercent);
+    loadingFont_ = false;
+}
+
+QWidget* OptionsDialog::backgroundPage() {
+    auto* page = new QWidget;
+    background_ = page;
+    auto* form = formOn(page);
+    auto* pictureLabel = new QLabel;
+    caption(pictureLabel, Word::Background);
+    form->addRow(pictureLabel, comboBox("backgroundPicture", kBackgrounds, settings_.backgroundPicture - 1,
+                                        [this](int i) { settings_.backgroundPicture = i + 1; }));
+    auto* colourLabel = new QLabel;
+    caption(colourLabel, Word::Colour);
+    form->addRow(colourLabel, comboBox("backgroundVariant", kBackgroundColours, settings_.backgroundVariant,
+                                       [this](int i) { settings_.backgroundVariant = i; }));
+    return page;
+}
+
+QWidget* OptionsDialog::saveGamesPage() {
+    saveGames_ = new QWidget;
+    auto* form = formOn(saveGames_);
+    gifBox_ = checkBox("saveGamesAsGif", Word::SaveGamesAsGifs, settings_.saveGamesAsGif,
+                       [this](bool) { refreshWindowSizeDependents(); });
+    form->addRow(gifBox_);
+    auto* source = comboBox("gifSource", {Word::SaveContentsOfOnlyTheMainWindow, Word::SaveScreenContents},
+                            settings_.gifSource - 1, [this](int i) { settings_.gifSource = i + 1; });
+    form->addRow(source);
+    auto* delayLabel = new QLabel;
+    caption(delayLabel, Word::DelayBetweenFramesMsec);
+    auto* delay = new QSpinBox;
+    delay->setObjectName("gifFrameDelayMs");
+    delay->setRange(kGifFrameDelayRange.min, kGifFrameDelayRange.max);
+    delay->setValue(settings_.gifFrameDelayMs);
+    connect(delay, &QSpinBox::valueChanged, this, [this](int ms) {
+        settings_.gifFrameDelayMs = ms;
+        Q_EMIT changed();
+    });
+    form->addRow(delayLabel, delay);
+    gifDependents_ = {source, delayLabel, delay};
+    return saveGames_;
+}
+
+QWidget* OptionsDialog::packsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    const auto& packs = packFileNames();
+    for (std::size_t i = 0; i < packs.size(); ++i)
+        layout->addWidget(packButton(packs[i]), static_cast<int>(i % 5), static_cast<int>(i / 5));
+
+    auto* radio = new QGroupBox;
+    caption(radio, Word::ReadingTheListOfRadioStations);
+    auto* radios = new QVBoxLayout(radio);
+    const std::pair<const char*, Word> choices[] = {{"radioFromServer", Word::FromTheServer},
+                                                    {"radioFromDisk", Word::FromDisk}};
+    for (const auto& [name, row] : choices) {
+        auto* button = new QRadioButton;
+        button->setObjectName(name);
+        const bool fromServer = row == Word::FromTheServer;
+        button->setChecked(settings_.radioListFromServer == fromServer);
+        caption(button, row);
+        connect(button, &QRadioButton::toggled, this, [this, fromServer](bool on) {
+            if (!on) return;
+            settings_.radioListFromServer = fromServer;
+            Q_EMIT changed();
+        });
+        radios->addWidget(button);
+    }
+    layout->addWidget(radio, 5, 0, 1, 2);
+    return page;
+}
+
+QWidget* OptionsDialog::designPage() {
+    auto* page = new QWidget;
+    auto* form = formOn(page);
+    const std::vector<Word> two = {Word::Design, Word::Design};
+    const auto numbered = [this](QComboBox* combo) {
+        captions_.push_back([this, combo] {
+            for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, texts_(Word::Design) + QString(" %1").arg(i + 1));
+        });
+    };
+    menuDesign_ = comboBox("menuDesign", two, settings_.menuDesign, [this](int i) {
+        settings_.menuDesign = i;
+        refreshDesignDependents();
+    });
+    tableDesign_ = comboBox("tableDesign", two, settings_.tableDesign, [this](int i) {
+        settings_.tableDesign = i;
+        if (i == 1) designNeedsGraphics();
+        refreshDesignDependents();
+    });
+    // Choices 1 to 3 are header styles; the fourth is the full design.
+    auxDesign_ = comboBox("auxDesign", {Word::Design, Word::Design, Word::Design, Word::Design},
+                          settings_.auxDesignFull ? 3 : settings_.auxHeaderStyle - 1, [this](int i) {
+                              settings_.auxDesignFull = i == 3;
+                              if (i < 3) settings_.auxHeaderStyle = i + 1;
+                              if (i > 0) designNeedsGraphics();
+                          });
+    for (QComboBox* combo : {menuDesign_, tableDesign_, auxDesign_}) numbered(combo);
+    const std::pair<QComboBox*, Word> rows[] = {{menuDesign_, Word::MainMenuDesign},
+                                                {tableDesign_, Word::GameTableDesign},
+                                                {auxDesign_, Word::AuxiliaryWindowDesign}};
+    for (const auto& [combo, row] : rows) {
+        auto* label = new QLabel;
+        caption(label, row);
+        form->addRow(label, combo);
+    }
+
+    // Fireworks draw with the graphics pack's picture; without it they stay off.
+    auto* salute = new QGroupBox;
+    caption(salute, Word::Salute);
+    auto* boxes = new QHBoxLayout(salute);
+    const bool graphics = graphicsPackInstalled();
+    if (!graphics) settings_.fireworksButtons = settings_.fireworksCards = false;
+    for (auto* box : {checkBox("fireworksButtons", Word::Buttons, settings_.fireworksButtons),
+                      checkBox("fireworksCards", Word::Cards, settings_.fireworksCards)}) {
+        box->setEnabled(graphics);
+        boxes->addWidget(box);
+    }
+    form->addRow(salute);
+    return page;
+}
+
+void OptionsDialog::refreshSpeed() {
+    speedButton_->setText(texts_(Word::Speed) + "=" + QString::number(settings_.speed));
+}
+
+void OptionsDialog::refreshWindowSizeDependents() {
+    const QSize client = kWindowSizes[settings_.windowSize - 1].client;
+    windowSize_->setToolTip(client.isEmpty() ? QString() : QString("%1 x %2").arg(client.width()).arg(client.height()));
+    // Recording captures the base window only.
+    saveGames_->setEnabled(settings_.gifRecordingAllowed());
+    gifBox_->setChecked(settings_.saveGamesAsGif);
+    for (QWidget* w : gifDependents_) w->setEnabled(settings_.saveGamesAsGif);
+}
+
+void OptionsDialog::refreshBacks() {
+    const bool random = randomBackDesign(settings_.backDesign);
+    randomBack_->setEnabled(random);
+    changeBacks_->setEnabled(!random);
+    sameBack_->setEnabled(!random);
+    if (random) randomBack_->setChecked(true);
+    else (settings_.sameBack ? sameBack_ : changeBacks_)->setChecked(true);
+}
+
+void OptionsDialog::refreshDesignDependents() {
+    background_->setEnabled(!(settings_.menuDesign == 1 && settings_.tableDesign == 1));
+}
+
+bool OptionsDialog::graphicsPackInstalled() const { return packInstalled(dataFolder_, kGraphicsPack); }
+
+void OptionsDialog::designNeedsGraphics() {
+    if (graphicsPackInstalled()) return;
+    for (QComboBox* combo : {menuDesign_, tableDesign_, auxDesign_}) combo->setCurrentIndex(0);
+    auto* notice = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                   texts_(Word::CantFindTheFile) + " " + kGraphicsPack, QMessageBox::Ok, this);
+    notice->setObjectName("missingPack");
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
+}  // namespace kirra

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "data/settings.h"
+#include "texts.h"
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+namespace kirra {
+
+class Pictures;
+
+// The window sizes 1..5 a screen of this size can hold, in setting order (full screen always fits).
+std::vector<int> fittingWindowSizes(QSize screen);
+
+// Whether an asset pack file lies in the data folder or its parent.
+bool packInstalled(const QString& dataFolder, const QString& fileName);
+
+// The asset pack files the options offer, in the order of their buttons.
+const std::vector<QString>& packFileNames();
+
+// The options ("Опции"): nine pages that edit the settings in place. Every control writes its
+// field the moment it changes, so there is no Cancel; the signals let the table follow.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent = nullptr);
+
+    // Re-applies every caption in the settings' current language.
+    void relabelAll();
+    QTabWidget* pages() const { return pages_; }
+
+Q_SIGNALS:
+    void languageChanged(Language language);
+    void windowSizeChanged(int size);
+    void soundChanged(bool on);
+    void musicChanged(bool on);
+    void flyCardsChanged(bool on);
+    void netGameChanged(bool on);
+    void speedChanged(int speed);
+    void fontsChanged();
+    // Any field was written.
+    void changed();
+
+private:
+    QWidget* generalPage();
+    QWidget* cardsPage();
+    QWidget* decksPage();
+    QWidget* rulesPage();
+    QWidget* fontsPage();
+    QWidget* backgroundPage();
+    QWidget* saveGamesPage();
+    QWidget* packsPage();
+    QWidget* designPage();
+
+    // Controls that keep their captions in the current language.
+    void caption(QAbstractButton* button, Word row, QString suffix = {});
+    void caption(QLabel* label, Word row);
+    void caption(QGroupBox* group, Word row);
+    QAbstractButton* checkBox(const char* name, Word row, bool& field, std::function<void(bool)> after = {});
+    QComboBox* comboBox(const char* name, std::vector<Word> items, int index, std::function<void(int)> write);
+    QListWidget* listBox(const char* name, std::vector<Word> items, int row, std::function<void(int)> write);
+    QPushButton* packButton(const QString& fileName);
+
+    void refreshSpeed();
+    void refreshWindowSizeDependents();
+    void refreshBacks();
+    void refreshDesignDependents();
+    void loadFontSlot();
+    bool graphicsPackInstalled() const;
+    void designNeedsGraphics();
+
+    Settings& settings_;
+    Pictures& pictures_;
+    QString dataFolder_;
+    Texts texts_;
+    std::vector<std::function<void()>> captions_;
+    QTabWidget* pages_ = nullptr;
+    QPushButton* speedButton_ = nullptr;
+    QComboBox* windowSize_ = nullptr;
+    QWidget* saveGames_ = nullptr;
+    QAbstractButton* gifBox_ = nullptr;
+    std::vector<QWidget*> gifDependents_;
+    QGroupBox* boltPenalty_ = nullptr;
+    QRadioButton* changeBacks_ = nullptr;
+    QRadioButton* sameBack_ = nullptr;
+    QRadioButton* randomBack_ = nullptr;
+    QListWidget* fontSlots_ = nullptr;
+    QComboBox* fontFace_ = nullptr;
+    QSpinBox* fontScale_ = nullptr;
+    bool loadingFont_ = false;
+    QWidget* background_ = nullptr;
+    QComboBox* menuDesign_ = nullptr;
+    QComboBox* tableDesign_ = nullptr;
+    QComboBox* auxDesign_ = nullptr;
+    QLabel* cardPreview_ = nullptr;
+};
+
+}  // namespace kirra
