@@ -37,6 +37,9 @@ public:
         : Computer(seat, random, options) {}
 
     int chooseCard(const GameState& s, int seat) override {
+        // The search would take a queen led in the first trick for a marriage once any points
+        // are credited, which the rules do not allow; the first trick keeps the computer's rule.
+        if (s.hands[seat].count() == 10) return firstTrickCard(s, seat);
         const int opponent = otherSeat(seat);
         SearchPosition p;
         for (int slot = 1; slot <= 10; ++slot) {
