@@ -441,6 +441,7 @@ QWidget* OptionsDialog::fontsPage() {
     caption(warning, Word::TheseSettingsAreRecommendedToChangeOnlyInCaseOfIncorrectDisplayOfFonts);
     layout->addWidget(attention, 4, 0, 1, 3);
     layout->addWidget(warning, 5, 0, 1, 3);
+    layout->setRowStretch(3, 1);
 
     connect(fontSlots_, &QListWidget::currentRowChanged, this, [this] { loadFontSlot(); });
     const auto slot = [this]() -> FontSlot& {
@@ -543,6 +544,7 @@ QWidget* OptionsDialog::packsPage() {
         radios->addWidget(button);
     }
     layout->addWidget(radio, 5, 0, 1, 2);
+    layout->setRowStretch(6, 1);
     return page;
 }
 
