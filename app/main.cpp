@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
         OptionsDialog dialog(settings, pictures, folder, &window);
         QObject::connect(&dialog, &OptionsDialog::languageChanged, &window, &MainWindow::setLanguage);
         QObject::connect(&dialog, &OptionsDialog::speedChanged, &window, &MainWindow::setSpeed);
+        QObject::connect(&dialog, &OptionsDialog::windowSizeChanged, &window,
+                         [&](int size) { window.applyWindowSize(windowSizeOfSetting(size)); });
         QObject::connect(&dialog, &OptionsDialog::soundChanged, &window, [&](bool on) { sounds.setEnabled(on && !demo); });
         dialog.exec();
     };

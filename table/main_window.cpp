@@ -54,9 +54,7 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
       button7_(this),
       button8_(this) {
     setWindowTitle("Kirra");
-    setFixedSize(geometry_.scale().clientWidth(), geometry_.scale().clientHeight());
     setMouseTracking(true);
-    player_.setGeometry(geometry_);
     player_.setSpeed(options_.speed);
     player_.setTimeScale(options_.timeScale);
     player_.bubbleText = [this](const fx::Bubble& b, const std::string& name) { return texts_.bubble(b, name); };
@@ -68,16 +66,10 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
     });
 
     for (QPushButton* b : {&button7_, &button8_}) {
-        QFont font = b->font();
-        font.setPixelSize(geometry_.scale().S(13));
-        font.setBold(true);
-        b->setFont(font);
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
     }
-    const auto place = [](QPushButton& b, const Rect& r) { b.setGeometry(r.left, r.top, r.width, r.height); };
-    place(button7_, geometry_.action());
-    place(button8_, geometry_.pass());
+    layOut();
     connect(&button7_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressAction(); }); });
     connect(&button8_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressPass(); }); });
 
@@ -98,6 +90,32 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
 }
 
 MainWindow::~MainWindow() { search_.waitForFinished(); }
+
+void MainWindow::applyWindowSize(int windowSize) {
+    options_.windowSize = windowSize;
+    geometry_ = TableGeometry(scaleFor(options_, this), true);
+    layOut();
+    if (isVisible()) {
+        if (windowSize == 5) showFullScreen();
+        else showNormal();
+    }
+    update();
+}
+
+void MainWindow::layOut() {
+    const ScaleModel& scale = geometry_.scale();
+    if (options_.windowSize != 5) setFixedSize(scale.clientWidth(), scale.clientHeight());
+    player_.setGeometry(geometry_);
+    const auto place = [&scale](QPushButton& b, const Rect& r) {
+        QFont font = b.font();
+        font.setPixelSize(scale.S(13));
+        font.setBold(true);
+        b.setFont(font);
+        b.setGeometry(r.left, r.top, r.width, r.height);
+    };
+    place(button7_, geometry_.action());
+    place(button8_, geometry_.pass());
+}
 
 void MainWindow::startLocalGame(const QString& playerName) {
     engine_.beginGame({.playerName = playerName.toStdString()});

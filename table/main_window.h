@@ -70,6 +70,8 @@ public:
     // Re-labels the buttons and the popup menu and redraws the table in another language.
     void setLanguage(Language language);
     void setSpeed(int speed);
+    // Lays the table out for another window size (1..4 fixed, 5 full screen) at once.
+    void applyWindowSize(int windowSize);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -79,6 +81,7 @@ protected:
 
 private:
     void drain();
+    void layOut();
     void runPending();
     void outside(const Effect& effect);
     void tick();

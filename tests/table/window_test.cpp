@@ -175,6 +175,18 @@ private Q_SLOTS:
         QCOMPARE(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120, true);
     }
 
+    void windowSizeChangesAtOnce() {
+        Program p(false);
+        p.window->startLocalGame("Mr.X");
+        p.window->applyWindowSize(4);
+        QCOMPARE(p.window->size(), QSize(1520, 1000));
+        QCOMPARE(p.window->geometry().card().width, 146);
+        QCOMPARE(p.window->actionButton()->geometry().left(), 2 * 596);
+        p.window->applyWindowSize(1);
+        QCOMPARE(p.window->size(), QSize(760, 500));
+        QCOMPARE(p.window->actionButton()->geometry().left(), 596);
+    }
+
     void contractDialogSteps() {
         const Texts texts;
         ContractDialog dialog(120, true, texts);
