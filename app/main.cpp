@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     options.speed = settings.speed;
     options.gif = settings.saveGamesAsGif && settings.gifRecordingAllowed();
     options.language = settings.language;
+    options.fonts = TableFonts(settings.fonts);
     options.dataFolder = folder;
     if (demo) {
         options.speed = 6;
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         OptionsDialog dialog(settings, pictures, folder, &window);
         QObject::connect(&dialog, &OptionsDialog::languageChanged, &window, &MainWindow::setLanguage);
         QObject::connect(&dialog, &OptionsDialog::speedChanged, &window, &MainWindow::setSpeed);
+        QObject::connect(&dialog, &OptionsDialog::fontsChanged, &window,
+                         [&] { window.setFonts(TableFonts(settings.fonts)); });
         QObject::connect(&dialog, &OptionsDialog::windowSizeChanged, &window,
                          [&](int size) { window.applyWindowSize(windowSizeOfSetting(size)); });
         QObject::connect(&dialog, &OptionsDialog::soundChanged, &window, [&](bool on) { sounds.setEnabled(on && !demo); });

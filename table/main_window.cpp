@@ -45,6 +45,7 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
       sounds_(sounds),
       options_(std::move(options)),
       texts_(options_.language),
+      fonts_(options_.fonts),
       geometry_(scaleFor(options_, this), true),
       player_(
           scene_, [this](const Effect& e) { outside(e); },
@@ -90,6 +91,11 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
 }
 
 MainWindow::~MainWindow() { search_.waitForFinished(); }
+
+void MainWindow::setFonts(const TableFonts& fonts) {
+    fonts_ = fonts;
+    update();
+}
 
 void MainWindow::applyWindowSize(int windowSize) {
     options_.windowSize = windowSize;
@@ -276,7 +282,7 @@ void MainWindow::buildPopupMenu() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    TablePainter painter(pictures_, geometry_, QDate::currentDate().dayOfWeek());
+    TablePainter painter(pictures_, geometry_, fonts_, QDate::currentDate().dayOfWeek());
     painter.paint(p, scene_, texts_(Word::Round), texts_(Word::ExpectationOfTheServer));
 }
 

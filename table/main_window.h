@@ -15,6 +15,7 @@
 #include "effect_player.h"
 #include "engine/flow_controller.h"
 #include "gif_recorder.h"
+#include "table_fonts.h"
 #include "table_geometry.h"
 #include "table_scene.h"
 #include "texts.h"
@@ -30,6 +31,7 @@ struct WindowOptions {
     int speed = 4;
     bool gif = false;
     Language language = Language::English;
+    TableFonts fonts;
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
 };
@@ -70,6 +72,7 @@ public:
     // Re-labels the buttons and the popup menu and redraws the table in another language.
     void setLanguage(Language language);
     void setSpeed(int speed);
+    void setFonts(const TableFonts& fonts);
     // Lays the table out for another window size (1..4 fixed, 5 full screen) at once.
     void applyWindowSize(int windowSize);
 
@@ -104,6 +107,7 @@ private:
     SoundPlayer& sounds_;
     WindowOptions options_;
     Texts texts_;
+    TableFonts fonts_;
     TableScene scene_;
     TableGeometry geometry_;
     EffectPlayer player_;

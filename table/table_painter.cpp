@@ -10,16 +10,6 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-QFont face(const char* family, int pixelHeight, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(std::max(1, pixelHeight));
-    font.setBold(bold);
-    return font;
-}
-
-constexpr const char* kLargeFace = "Comic Sans MS";
-constexpr const char* kSmallFace = "Liberation Sans";
-
 QString suitPrefix(Suit suit) {
     return QString::fromStdString(cardResourceCode(CardCode(Rank::Nine, suit)).substr(0, 2));
 }
@@ -71,7 +61,7 @@ void TablePainter::paint(QPainter& p, const TableScene& scene, const QString& ro
     }
     if (scene.waitingForServer) {
         p.setPen(QColor(0xff, 0xf4, 0xc0));
-        p.setFont(face(kLargeFace, s.S(24)));
+        p.setFont(fonts_.large(s.S(24)));
         p.drawText(toQRect(g_.hand(1)), Qt::AlignCenter, waitingText);
     }
     paintCentre(p, scene);
@@ -135,19 +125,19 @@ void TablePainter::paintBoard(QPainter& p, const BoardView& b, int seat) const {
         return (plus && value > 0 ? QStringLiteral("+") : QString()) + QString::number(value);
     };
     if (b.first) {
-        p.setFont(face(kLargeFace, s.S(30)));
+        p.setFont(fonts_.large(s.S(30)));
         p.setPen(b.finalDisplay ? QColor(0xd0, 0x10, 0x10) : QColor(0xc0, 0x10, 0xa0));
         p.drawText(QRect(r.left, r.top + s.S(14), r.width, s.S(36)), Qt::AlignHCenter | Qt::AlignTop,
                    text(*b.first, b.finalDisplay));
     }
     if (b.second) {
-        p.setFont(face(kSmallFace, s.S(20), true));
+        p.setFont(fonts_.small(s.S(20), true));
         p.setPen(QColor(0x10, 0x30, 0xc0));
         p.drawText(QRect(r.left, r.top + s.S(54), r.width, s.S(26)), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(*b.second));
     }
     if (b.third) {
-        p.setFont(face(kSmallFace, s.S(24), true));
+        p.setFont(fonts_.small(s.S(24), true));
         p.setPen(QColor(0, 0, 0x80));
         p.drawText(QRect(r.left + s.S(105), r.top + s.S(52), s.S(35), s.S(30)), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(*b.third));
@@ -158,7 +148,7 @@ void TablePainter::paintBoard(QPainter& p, const BoardView& b, int seat) const {
     if (b.bolts > 0) {
         p.drawImage(QRect(r.left + s.S(115), r.top + s.S(17), s.S(13), s.S(24)),
                     pictures_.picture("GBolt", QSize(s.S(13), s.S(24))));
-        p.setFont(face(kSmallFace, s.S(20), true));
+        p.setFont(fonts_.small(s.S(20), true));
         p.setPen(QColor(0xd0, 0x10, 0x10));
         p.drawText(QRect(r.left + s.S(125), r.top + s.S(20), s.S(15), s.S(24)), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(b.bolts));
@@ -177,7 +167,7 @@ void TablePainter::paintBubble(QPainter& p, const BubbleView& b, int seat) const
     const QString picture = QString::fromLatin1(bubblePicture(b.colour)) + (s.scale() < 1.0 + 1e-9 ? "" : "B");
     p.drawImage(toQRect(r), pictures_.picture(picture, QSize(r.width, r.height)));
     const QString text = QString::fromStdString(b.text);
-    QFont font = face(kSmallFace, s.S(18), true);
+    QFont font = fonts_.small(s.S(18), true);
     for (int height : {s.S(16), s.S(14)}) {
         if (QFontMetrics(font).horizontalAdvance(text) <= s.S(150)) break;
         font.setPixelSize(height);
@@ -191,7 +181,7 @@ void TablePainter::paintRoundPanel(QPainter& p, const TableScene& scene, const Q
     const Rect r = g_.roundPanel();
     const ScaleModel& s = g_.scale();
     p.drawImage(toQRect(r), pictures_.picture(sized("RamkaBBSm", "RamkaBBBg"), QSize(r.width, r.height)));
-    p.setFont(face(kLargeFace, s.S(26)));
+    p.setFont(fonts_.large(s.S(26)));
     p.setPen(QColor(0x10, 0x30, 0xc0));
     p.drawText(QRect(r.left, r.top + s.S(13), r.width, s.S(34)), Qt::AlignHCenter | Qt::AlignTop,
                label + " " + QString::number(scene.dealNumber));
@@ -206,7 +196,7 @@ void TablePainter::paintLog(QPainter& p, const TableScene& scene) const {
     const Rect r = g_.log();
     const ScaleModel& s = g_.scale();
     p.drawImage(toQRect(r), pictures_.picture(sized("RamkaERSm", "RamkaERBg"), QSize(r.width, r.height)));
-    const QFont font = face(kSmallFace, s.S(14));
+    const QFont font = fonts_.small(s.S(14));
     const QFontMetrics metrics(font);
     p.setFont(font);
     for (int n = 1; n <= 4; ++n) {
@@ -234,7 +224,7 @@ void TablePainter::paintInfoPanel(QPainter& p, const TableScene& scene) const {
                    QColor(0xff, 0xb6, 0xc1));
         p.setPen(QColor(0x60, 0x40, 0x20));
         p.drawRect(bar.adjusted(0, 0, -1, -1));
-        p.setFont(face(kSmallFace, s.S(12), true));
+        p.setFont(fonts_.small(s.S(12), true));
         p.setPen(QColor(0xd0, 0x10, 0x10));
         p.drawText(bar, Qt::AlignCenter, QString::number(scene.progressPercent) + "%");
     }
@@ -243,7 +233,7 @@ void TablePainter::paintInfoPanel(QPainter& p, const TableScene& scene) const {
         p.fillRect(box, QColor(0xff, 0xfa, 0xe8));
         p.setPen(QPen(QColor(0x80, 0x50, 0x20), 2));
         p.drawRect(box);
-        p.setFont(face(kLargeFace, s.S(20), true));
+        p.setFont(fonts_.large(s.S(20), true));
         p.setPen(QColor(0, 0, 0x80));
         const int v = *scene.resultBox;
         p.drawText(box, Qt::AlignCenter, (v > 0 ? "+" : "") + QString::number(v));
@@ -254,7 +244,7 @@ void TablePainter::paintBanner(QPainter& p, const QString& text) const {
     const ScaleModel& s = g_.scale();
     const QRect r((s.clientWidth() - 350) / 2, (s.clientHeight() - 80) / 2, 350, 80);
     p.drawImage(r, pictures_.picture("AdvBar3", r.size()));
-    p.setFont(face(kLargeFace, 32));
+    p.setFont(fonts_.large(32));
     p.setPen(QColor(0xd0, 0x10, 0x10));
     p.drawText(r, Qt::AlignCenter, text);
 }

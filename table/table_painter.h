@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "table_fonts.h"
 #include "table_geometry.h"
 #include "table_scene.h"
 
@@ -12,8 +13,8 @@ class Pictures;
 // Paints the game table from its scene.
 class TablePainter {
 public:
-    TablePainter(Pictures& pictures, const TableGeometry& geometry, int backDay)
-        : pictures_(pictures), g_(geometry), backDay_(backDay) {}
+    TablePainter(Pictures& pictures, const TableGeometry& geometry, const TableFonts& fonts, int backDay)
+        : pictures_(pictures), g_(geometry), fonts_(fonts), backDay_(backDay) {}
 
     void paint(QPainter& p, const TableScene& scene, const QString& roundLabel,
                const QString& waitingText) const;
@@ -34,6 +35,7 @@ private:
 
     Pictures& pictures_;
     const TableGeometry& g_;
+    const TableFonts& fonts_;
     int backDay_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "table/cursors.h"
 #include "table/fonts.h"
+#include "table/table_fonts.h"
 
 namespace kirra {
 namespace {
@@ -41,6 +42,25 @@ TEST(FontsTest, ClassicFacesResolveToInstalledFreeFonts) {
     for (const auto& [face, free] : faces) {
         EXPECT_EQ(QFontInfo(QFont(face)).family().toStdString(), free) << face;
     }
+}
+
+}  // namespace
+}  // namespace kirra
+
+namespace kirra {
+namespace {
+
+TEST(TableFonts, SlotsGiveFaceAndScaledHeight) {
+    std::array<FontSlot, kFontSlotCount> slots = Settings{}.fonts;
+    slots[0] = {"Courier New", 150};
+    slots[1] = {"Comic Sans MS", 50};
+    const TableFonts fonts(slots);
+    EXPECT_EQ(fonts.large(30).family(), "Courier New");
+    EXPECT_EQ(fonts.large(30).pixelSize(), 45);
+    EXPECT_EQ(fonts.small(18, true).pixelSize(), 9);
+    EXPECT_TRUE(fonts.small(18, true).bold());
+    EXPECT_EQ(fonts.small(1).pixelSize(), 1);  // never below one pixel
+    EXPECT_EQ(TableFonts().large(20).family(), "Comic Sans MS");
 }
 
 }  // namespace
