@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace kirra {
 
@@ -19,5 +21,12 @@ enum class Language : unsigned char {
 };
 
 inline constexpr std::size_t languageCount = 10;
+
+// The language's own name, as the language list shows it.
+std::string_view languageName(Language language);
+// The suffix of pictures that carry text ("Eng", "Rus", …); Japanese and Korean use the English ones.
+std::string_view pictureSuffix(Language language);
+// The flag picture of the language list: "FlagO" and the suffix, "FlagOJap" and "FlagOKor".
+std::string flagPicture(Language language);
 
 }  // namespace kirra

@@ -27,16 +27,6 @@ namespace kirra {
 
 namespace {
 
-// Each language's own name and flag, in column order.
-struct LanguageItem {
-    const char* name;
-    const char* flag;
-};
-constexpr LanguageItem kLanguages[languageCount] = {
-    {"English", "FlagOEng"}, {"Русский", "FlagORus"},  {"Deutsch", "FlagODeu"},  {"Français", "FlagOFra"},
-    {"Español", "FlagOSpa"}, {"中文", "FlagOChi"},      {"Italiano", "FlagOIta"}, {"Čeština", "FlagOCze"},
-    {"日本語", "FlagOJap"},  {"한국어", "FlagOKor"},
-};
 constexpr QSize kFlagSize(16, 11);
 
 // A window size, its caption and the smallest screen that holds it (full screen has none).
@@ -229,9 +219,12 @@ QWidget* OptionsDialog::generalPage() {
     auto* list = new QListWidget;
     list->setObjectName("language");
     list->setIconSize(kFlagSize);
-    for (const LanguageItem& item : kLanguages) {
-        const QImage flag = pictures_.picture(QString::fromLatin1(item.flag), kFlagSize);
-        list->addItem(new QListWidgetItem(QPixmap::fromImage(flag), QString::fromUtf8(item.name)));
+    for (std::size_t i = 0; i < languageCount; ++i) {
+        const auto language = static_cast<Language>(i);
+        const QImage flag = pictures_.picture(QString::fromStdString(flagPicture(language)), kFlagSize);
+        const std::string_view name = languageName(language);
+        list->addItem(new QListWidgetItem(QPixmap::fromImage(flag),
+                                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     }
     list->setCurrentRow(static_cast<int>(settings_.language));
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
