@@ -16,8 +16,4 @@ struct WordRow {
 
 extern const std::array<WordRow, wordCount> wordRows;
 
-// A cell of the row; an untranslated (empty) cell of a language other than English and Russian
-// shows the English text, so that no button is ever blank.
-std::string_view cellOrEnglish(const WordRow& row, Language language);
-
 }  // namespace kirra

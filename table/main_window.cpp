@@ -54,7 +54,7 @@ MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
           [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
       button7_(this),
       button8_(this) {
-    setWindowTitle("Kirra");
+    setWindowTitle(texts_(Word::ProductName));
     setMouseTracking(true);
     player_.setSpeed(options_.speed);
     player_.setTimeScale(options_.timeScale);
@@ -244,6 +244,7 @@ bool MainWindow::confirm(Word question) {
 void MainWindow::setLanguage(Language language) {
     options_.language = language;
     texts_.setLanguage(language);
+    setWindowTitle(texts_(Word::ProductName));
     // The menu's items keep their rows, so an item whose dialog changed the language survives.
     for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
     refreshButtons();

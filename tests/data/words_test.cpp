@@ -34,7 +34,7 @@ TEST(WordsFile, EveryLineHasTheIdentifierAndTenLanguageColumns) {
     EXPECT_EQ(number, static_cast<int>(wordCount));
 }
 
-// The compiled-in rows are the file's rows, in order, with the English fallback applied.
+// The compiled-in rows are the file's rows, in order, cell for cell.
 TEST(WordsFile, CompiledTableMatchesTheFile) {
     const WordsTableParse table = parseWordsTable(tableFile());
     ASSERT_FALSE(table.error) << table.error->line << ": " << table.error->message;
@@ -43,11 +43,9 @@ TEST(WordsFile, CompiledTableMatchesTheFile) {
         const auto row = static_cast<Word>(i);
         const WordsTableRow& source = table.rows[i];
         EXPECT_EQ(wordIdentifier(row), source.identifier);
-        for (std::size_t language = 0; language < languageCount; ++language) {
-            const bool fallsBack = source.cells[language].empty() && language > 1;
-            EXPECT_EQ(word(row, static_cast<Language>(language)), fallsBack ? source.cells[0] : source.cells[language])
+        for (std::size_t language = 0; language < languageCount; ++language)
+            EXPECT_EQ(word(row, static_cast<Language>(language)), source.cells[language])
                 << source.identifier << " in column " << language;
-        }
     }
 }
 
@@ -87,19 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "Sorry!\nThe help file has not been translated into English.",
                            "Извините!\nФайл справки не переведён на английский язык."}));
 
-TEST(WordFallback, EmptyTranslationsShowEnglishButAnEmptyRussianCellStaysEmpty) {
-    const WordRow row{"Pass", {"Pass", "", "Passen", "", "", "", "", "", "", ""}};
-    struct Case {
-        Language language;
-        std::string_view expected;
-    };
-    const Case cases[] = {{Language::English, "Pass"}, {Language::Russian, ""},  {Language::German, "Passen"},
-                          {Language::French, "Pass"},  {Language::Spanish, "Pass"}, {Language::Chinese, "Pass"},
-                          {Language::Italian, "Pass"}, {Language::Czech, "Pass"},  {Language::Japanese, "Pass"},
-                          {Language::Korean, "Pass"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(cellOrEnglish(row, c.language), c.expected) << "column " << static_cast<int>(c.language);
-    }
+TEST(WordLookup, EmptyCellShowsAsEmptyText) {
+    // The one cell the table leaves empty: "Player" in Korean.
+    EXPECT_EQ(word(Word::Player, Language::Korean), "");
+    EXPECT_EQ(word(Word::Player, Language::English), "Player");
 }
 
 }  // namespace

@@ -302,8 +302,10 @@ private Q_SLOTS:
         window.onOptions = [&] { ++opened; };
         QAction* first = window.popupMenu()->actions().at(0);
         QCOMPARE(first->text(), QString("Options"));
+        QCOMPARE(window.windowTitle(), QString("Kirra — Card Game"));
         window.setLanguage(Language::Russian);
         QCOMPARE(first->text(), QString("Опции"));
+        QCOMPARE(window.windowTitle(), QString("Kirra — карточная игра"));
         QCOMPARE(window.popupMenu()->actions().at(4)->text(), QString("Скорость"));
         first->trigger();
         QCOMPARE(opened, 1);
