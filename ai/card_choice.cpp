@@ -136,6 +136,18 @@ int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& search
     return slot;
 }
 
+SearchPosition searchRoot(const GameState& state, int seat) {
+    SearchPosition position;
+    for (int slot = 1; slot <= 10; ++slot) position.mover[slot - 1] = state.hands[seat][slot];
+    position.led = state.cardInTrick == 2 ? state.trickCards[0] : CardCode::empty();
+    position.moverRole = state.declarer == seat ? 1 : 2;
+    position.contract = state.contract;
+    position.trump = state.trump;
+    position.earlyA = state.trickNumber < 4;
+    position.earlyB = state.trickNumber < 6;
+    return position;
+}
+
 int sampleCount(int cardsHeld) {
     static constexpr int counts[] = {0, 0, 70, 60, 50, 40, 30, 20, 10, 5};
     return cardsHeld >= 2 && cardsHeld <= 9 ? counts[cardsHeld] : 1;
@@ -181,14 +193,7 @@ CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutLi
     const int samples = exact ? 1 : sampleCount(own.count());
     const bool answering = state.cardInTrick == 2;
 
-    SearchPosition position;
-    for (int slot = 1; slot <= 10; ++slot) position.mover[slot - 1] = own[slot];
-    position.led = answering ? state.trickCards[0] : CardCode::empty();
-    position.moverRole = state.declarer == seat ? 1 : 2;
-    position.contract = state.contract;
-    position.trump = state.trump;
-    position.earlyA = state.trickNumber < 4;
-    position.earlyB = state.trickNumber < 6;
+    const SearchPosition position = searchRoot(state, seat);
 
     // The layouts are drawn in order first, so the choice does not depend on how the searches
     // are spread over the processor's cores.

@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "known_out_list.h"
+#include "search.h"
 
 namespace kirra {
 
@@ -35,6 +36,10 @@ int firstTrickCard(const GameState& state, int seat);
 // the first equal one whose higher cards this seat was dealt (an ace always) goes before it.
 int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& searched, bool leading,
              const Hand& own, const KnownOutList& known);
+
+// The search's root for the seat to move: its hand, the led card, its role, contract, trump and
+// the early-trick flags; the opponent's hand and the points are the caller's.
+SearchPosition searchRoot(const GameState& state, int seat);
 
 // Samples per choice by the number of cards the seat holds (2..9).
 int sampleCount(int cardsHeld);

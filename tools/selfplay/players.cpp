@@ -41,22 +41,13 @@ public:
         // are credited, which the rules do not allow; the first trick keeps the computer's rule.
         if (s.hands[seat].count() == 10) return firstTrickCard(s, seat);
         const int opponent = otherSeat(seat);
-        SearchPosition p;
-        for (int slot = 1; slot <= 10; ++slot) {
-            p.mover[slot - 1] = s.hands[seat][slot];
-            p.other[slot - 1] = s.hands[opponent][slot];
-        }
-        p.led = s.cardInTrick == 2 ? s.trickCards[0] : CardCode::empty();
-        p.moverRole = s.declarer == seat ? 1 : 2;
+        SearchPosition p = searchRoot(s, seat);
+        for (int slot = 1; slot <= 10; ++slot) p.other[slot - 1] = s.hands[opponent][slot];
         int hidden = 0;
         for (CardCode c : {s.discards[0], s.discards[1], s.secondTalon[0], s.secondTalon[1]})
             hidden += c.points();
         p.moverPoints = s.dealPoints[seat] + (s.declarer == seat ? hidden : 0);
         p.otherPoints = s.dealPoints[opponent] + (s.declarer == opponent ? hidden : 0);
-        p.contract = s.contract;
-        p.trump = s.trump;
-        p.earlyA = s.trickNumber < 4;
-        p.earlyB = s.trickNumber < 6;
         memo_.clear();
         return searchPlay(p, memo_).slot;
     }
