@@ -1,0 +1,49 @@
+#include "animated_picture.h"
+
+#include <QPainter>
+
+#include "pictures.h"
+
+namespace kirra {
+
+namespace {
+
+constexpr int kMostFrames = 99;
+
+}  // namespace
+
+AnimatedPicture::AnimatedPicture(Pictures& pictures, const QString& name, QWidget* parent, int frameMs)
+    : QWidget(parent), pictures_(pictures), name_(name) {
+    while (frameCount_ < kMostFrames && pictures_.baseSize(frameName(frameCount_)).isValid()) ++frameCount_;
+    if (frameCount_ == 0) frameCount_ = 1;  // a still picture: "<name>" itself
+    else framed_ = true;
+    baseSize_ = pictures_.baseSize(frameName(0));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    timer_.setInterval(frameMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        frame_ = (frame_ + 1) % frameCount_;
+        update();
+    });
+}
+
+QString AnimatedPicture::frameName(int frame) const {
+    if (!framed_ && frameCount_ > 0) return name_;
+    return name_ + '-' + QStringLiteral("%1").arg(frame + 1, 2, 10, QLatin1Char('0'));
+}
+
+void AnimatedPicture::setRunning(bool running) {
+    if (running && frameCount_ > 1) {
+        timer_.start();
+        return;
+    }
+    timer_.stop();
+    frame_ = 0;
+    update();
+}
+
+void AnimatedPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, pictures_.picture(frameName(frame_), size()));
+}
+
+}  // namespace kirra
