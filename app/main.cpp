@@ -10,11 +10,11 @@
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
 #include "ai/computer.h"
+#include "data/club_records.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
-#include "table/options_dialog.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
 
@@ -34,11 +34,20 @@ QString dataFolder(const QString& given) {
     return folder;
 }
 
-// The settings number full screen 2 and the larger windows 3 to 5; the window numbers its
-// fixed sizes 1 to 4 and full screen 5.
-int windowSizeOfSetting(int size) {
-    constexpr int window[] = {1, 5, 2, 3, 4};
-    return window[std::clamp(size, 1, 5) - 1];
+// The message of a club file the program cannot run without.
+QString clubFileMessage(const Texts& texts, const ClubRecords::Problem& problem) {
+    const Word row = problem.problem == ClubFileProblem::Missing ? Word::CantFindTheFile : Word::TheIncorrectFile;
+    return texts(row) + " \"" + QDir::toNativeSeparators(problem.path) + "\"!";
+}
+
+// A headless run tells on standard error; a player gets a message box.
+void tell(bool headless, QMessageBox::Icon icon, const QString& message) {
+    if (headless) {
+        qWarning("%s", qUtf8Printable(message));
+        return;
+    }
+    QMessageBox box(icon, Texts{}(Word::ProductName), message, QMessageBox::Ok);
+    box.exec();
 }
 
 }  // namespace
@@ -56,7 +65,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption demoOption("demo", "Play N games computer against computer, then exit.", "N");
     const QCommandLineOption shotOption("screenshot", "Save the window's picture at exit.", "FILE");
     const QCommandLineOption dataOption("data-dir", "The folder for the program's files.", "DIR");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption});
+    const QCommandLineOption asOption("as", "With --demo: play for the club member NAME (created when missing).", "NAME");
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption});
     cli.process(app);
 
     const bool demo = cli.isSet(demoOption);
@@ -72,6 +82,22 @@ int main(int argc, char** argv) {
     if (cli.isSet(noFlyOption)) settings.flyCards = false;
     if (cli.isSet(muteOption)) settings.soundOn = false;
     if (cli.isSet(gifOption)) settings.saveGamesAsGif = settings.gifRecordingAllowed();
+
+    // Both club files must be there and whole; a damaged one is kept for the player to repair,
+    // and the settings are not written in such a run.
+    ClubRecords records(folder);
+    if (const auto problem = records.open()) {
+        tell(demo, QMessageBox::Critical, clubFileMessage(Texts(settings.language), *problem));
+        return 1;
+    }
+    for (ClubKind kind : {ClubKind::Local, ClubKind::Network}) {
+        if (records.writable(kind)) continue;
+        const Texts texts(settings.language);
+        tell(demo, QMessageBox::Warning,
+             texts(Word::TheFile) + QDir::toNativeSeparators(records.path(kind)) + texts(Word::HasIncorrectAttributes));
+    }
+    if (records.club(ClubKind::Local).asksForRussian()) settings.language = Language::Russian;
+    const QString demoMember = cli.value(asOption);
 
     Random dealing = Random::fromEntropy();
     Random computerRandom = Random::fromEntropy();
@@ -90,53 +116,42 @@ int main(int argc, char** argv) {
     SoundPlayer sounds;
     sounds.setEnabled(settings.soundOn && !demo);
 
-    WindowOptions options;
-    options.windowSize = windowSizeOfSetting(settings.windowSize);
-    options.speed = settings.speed;
-    options.gif = settings.saveGamesAsGif && settings.gifRecordingAllowed();
-    options.language = settings.language;
-    options.fonts = TableFonts(settings.fonts);
-    options.dataFolder = folder;
-    if (demo) {
-        options.speed = 6;
-        options.timeScale = 0.01;
-    }
-    MainWindow window(engine, flow, computer, engineOptions, pictures, sounds, options);
-    window.onSpeedChanged = [&](int speed) { settings.speed = speed; };
-    // The dialog edits the settings in place; a new window size and GIF recording take effect at
-    // the next start.
-    window.onOptions = [&] {
-        OptionsDialog dialog(settings, pictures, folder, &window);
-        QObject::connect(&dialog, &OptionsDialog::languageChanged, &window, &MainWindow::setLanguage);
-        QObject::connect(&dialog, &OptionsDialog::speedChanged, &window, &MainWindow::setSpeed);
-        QObject::connect(&dialog, &OptionsDialog::fontsChanged, &window,
-                         [&] { window.setFonts(TableFonts(settings.fonts)); });
-        QObject::connect(&dialog, &OptionsDialog::windowSizeChanged, &window,
-                         [&](int size) { window.applyWindowSize(windowSizeOfSetting(size)); });
-        QObject::connect(&dialog, &OptionsDialog::soundChanged, &window, [&](bool on) { sounds.setEnabled(on && !demo); });
-        dialog.exec();
-    };
+    // Without a member to play for, the demo writes no club or history file.
+    engine.setRecords(demo && demoMember.isEmpty() ? nullptr : &records);
+    MainWindow window({engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0});
+    if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 
     int gamesPlayed = 0;
+    const auto nextDemoGame = [&] {
+        if (gamesPlayed++ >= demoGames) {
+            window.close();
+            return;
+        }
+        const std::string name = demoMember.isEmpty() ? settings.playerName : demoMember.toStdString();
+        const auto& members = records.club(ClubKind::Local).members;
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&](const auto& m) { return m && m->name == name; });
+        if (!demoMember.isEmpty() && found != members.end()) window.beginGame(static_cast<int>(found - members.begin()) + 1);
+        else window.beginGame(kNewPlayerProfile, {.name = name});
+    };
     if (demo) {
-        window.unattended = true;
-        window.onIdle = [&] {
+        window.setUnattended(true);
+        window.table().onIdle = [&] {
             QTimer::singleShot(0, &window, [&] {
-                if (!window.busy()) window.input([&] { autopilot.step(); });
+                if (!window.table().busy()) window.table().input([&] { autopilot.step(); });
             });
         };
-        window.onGameFinished = [&] {
-            if (++gamesPlayed < demoGames) window.startLocalGame("Mr.X");
-            else window.close();
-        };
-    } else {
-        window.onGameFinished = [&] { window.startLocalGame("Mr.X"); };
+        window.onMenuShown = [&] { QTimer::singleShot(0, &window, nextDemoGame); };
     }
 
-    if (options.windowSize == 5) window.showFullScreen();
+    if (settings.windowSize == 2 && !demo) window.showFullScreen();
     else window.show();
-    if (demo && demoGames <= 0) QTimer::singleShot(0, &window, &QWidget::close);
-    else window.startLocalGame("Mr.X");
+    if (demo) {
+        window.showMenu();
+        QTimer::singleShot(0, &window, nextDemoGame);
+    } else {
+        window.showIntro();
+    }
 
     const int rc = app.exec();
     if (cli.isSet(shotOption)) window.grab().save(cli.value(shotOption));

@@ -16,7 +16,7 @@ struct GameSetup {
     int profileSlot = kNewPlayerProfile;
     int gameNumber = 1;    // this game's number in the profile's history
     int profileScore = 0;  // the profile's accumulated score before this game
-    int rating = 0;
+    double rating = 0;  // the profile's rating before this game
     std::string playerName{};    // the local player, UTF-8
     std::string opponentName{};  // remote games only; a local game's opponent is "PC"
     std::optional<Rules> fixedRules{};  // a tournament table's rules

@@ -70,7 +70,7 @@ struct GameState {
     int dealNumber = 0;
     int gameNumber = 1;
     int profileScore = 0;
-    int rating = 0;
+    double rating = 0;  // the profile's rating before this game
     int result = 0;
     int total = 0;
     bool gameOver = false;

@@ -1,357 +1,164 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
-#include <QDate>
 #include <QDateTime>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QtConcurrent/QtConcurrent>
+#include <QScreen>
 
-#include "contract_dialog.h"
-#include "cursors.h"
-#include "hand_layout.h"
-#include "pictures.h"
-#include "sound_player.h"
-#include "speed_dialog.h"
-#include "table_painter.h"
+#include "intro_screen.h"
+#include "menu_screen.h"
 
 namespace kirra {
 
 namespace {
 
-bool contains(const Rect& r, const QPoint& p) {
-    return p.x() >= r.left && p.x() < r.right() && p.y() >= r.top && p.y() < r.bottom();
-}
-
-ScaleModel scaleFor(const WindowOptions& o, const QWidget* w) {
-    if (o.windowSize == 5 && w->screen()) {
-        const QSize s = w->screen()->size();
-        return ScaleModel(s.width(), s.height());
-    }
-    return ScaleModel::forWindowSize(o.windowSize);
-}
+constexpr int kMenuTickMs = 20;
 
 }  // namespace
 
-MainWindow::MainWindow(Engine& engine, FlowController& flow, Computer& computer,
-                       EngineOptions& engineOptions, Pictures& pictures, SoundPlayer& sounds,
-                       WindowOptions options)
-    : engine_(engine),
-      flow_(flow),
-      computer_(computer),
-      engineOptions_(engineOptions),
-      pictures_(pictures),
-      sounds_(sounds),
-      options_(std::move(options)),
-      texts_(options_.language),
-      fonts_(options_.fonts),
-      geometry_(scaleFor(options_, this), true),
-      player_(
-          scene_, [this](const Effect& e) { outside(e); },
-          [this](SoundId id) { sounds_.play(soundName(id)); },
-          // With sound off nothing plays, so nothing waits either.
-          [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
-      button7_(this),
-      button8_(this) {
+MainWindow::MainWindow(ProgramParts parts)
+    : parts_(std::move(parts)),
+      texts_(parts_.settings.language),
+      screens_(new QStackedLayout(this)),
+      intro_(new IntroScreen(parts_.pictures, this)),
+      menu_(new MenuScreen(parts_.pictures, this)) {
+    WindowOptions options;
+    options.speed = parts_.settings.speed;
+    options.gif = parts_.settings.saveGamesAsGif && parts_.settings.gifRecordingAllowed();
+    options.language = parts_.settings.language;
+    options.fonts = TableFonts(parts_.settings.fonts);
+    options.dataFolder = parts_.dataFolder;
+    options.timeScale = parts_.timeScale;
+    table_ = new TableScreen(parts_.engine, parts_.flow, parts_.computer, parts_.pictures, parts_.sounds,
+                             options, this);
+    for (QWidget* screen : {static_cast<QWidget*>(intro_), static_cast<QWidget*>(menu_),
+                            static_cast<QWidget*>(table_)})
+        screens_->addWidget(screen);
     setWindowTitle(texts_(Word::ProductName));
-    setMouseTracking(true);
-    player_.setSpeed(options_.speed);
-    player_.setTimeScale(options_.timeScale);
-    player_.bubbleText = [this](const fx::Bubble& b, const std::string& name) { return texts_.bubble(b, name); };
-    connect(&player_, &EffectPlayer::sceneChanged, this, qOverload<>(&QWidget::update));
-    connect(&player_, &EffectPlayer::idle, this, [this] {
-        refreshButtons();
-        runPending();
-        if (onIdle && !busy()) onIdle();
-    });
+    setFixedSize(ScaleModel::kBaseWidth, ScaleModel::kBaseHeight);
 
-    for (QPushButton* b : {&button7_, &button8_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-    }
-    layOut();
-    connect(&button7_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressAction(); }); });
-    connect(&button8_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressPass(); }); });
-
-    timer1_.setInterval(200);
+    timer1_.setInterval(kMenuTickMs);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::tick);
-    gifTimer_.setInterval(100);
-    connect(&gifTimer_, &QTimer::timeout, this, &MainWindow::takeGifFrame);
-    connect(&search_, &QFutureWatcher<CardChoice>::finished, this, [this] {
-        const CardChoice choice = search_.result();
-        searching_ = false;
-        scene_.progressPercent = -1;
-        if (choice.predictedMargin) scene_.resultBox = choice.predictedMargin;
-        setCursor(kirra::cursor("CURARROW"));
-        update();
-        input([this, choice] { flow_.playComputerCard(choice.slot); });
+    connect(intro_, &IntroScreen::left, this, [this] {
+        timer1_.stop();
+        applyWindowSize();
+        showMenu();
     });
-    buildPopupMenu();
-}
 
-MainWindow::~MainWindow() { search_.waitForFinished(); }
+    connect(menu_, &MenuScreen::clubRowClicked, this, &MainWindow::chooseMember);
+    connect(menu_, &MenuScreen::newPlayerClicked, this, &MainWindow::createPlayer);
+    connect(menu_, &MenuScreen::topTenClicked, this, &MainWindow::openTopTen);
+    connect(menu_, &MenuScreen::optionsClicked, this, &MainWindow::openOptions);
+    connect(menu_, &MenuScreen::historyClicked, this, &MainWindow::openHistory);
+    connect(menu_, &MenuScreen::modeClicked, this, &MainWindow::toggleViewMode);
+    connect(menu_, &MenuScreen::exitClicked, this, &QWidget::close);
+    connect(menu_, &MenuScreen::captionClicked, this, &MainWindow::advanceCaptionColour);
 
-void MainWindow::setFonts(const TableFonts& fonts) {
-    fonts_ = fonts;
-    update();
-}
-
-void MainWindow::applyWindowSize(int windowSize) {
-    options_.windowSize = windowSize;
-    geometry_ = TableGeometry(scaleFor(options_, this), true);
-    layOut();
-    if (isVisible()) {
-        if (windowSize == 5) showFullScreen();
-        else showNormal();
-    }
-    update();
-}
-
-void MainWindow::layOut() {
-    const ScaleModel& scale = geometry_.scale();
-    if (options_.windowSize != 5) setFixedSize(scale.clientWidth(), scale.clientHeight());
-    player_.setGeometry(geometry_);
-    const auto place = [&scale](QPushButton& b, const Rect& r) {
-        QFont font = b.font();
-        font.setPixelSize(scale.S(13));
-        font.setBold(true);
-        b.setFont(font);
-        b.setGeometry(r.left, r.top, r.width, r.height);
+    table_->onMainTimer = [this](bool running, int intervalMs) {
+        timer1_.setInterval(intervalMs);
+        if (running) timer1_.start();
+        else timer1_.stop();
     };
-    place(button7_, geometry_.action());
-    place(button8_, geometry_.pass());
+    table_->onShowMenu = [this] {
+        showMenu();
+        if (onMenuShown) onMenuShown();
+    };
+    table_->onOpenDialog = [this](fx::OpenDialog::Kind kind) { openGameDialog(kind); };
+    table_->onOptions = [this] { openOptions(); };
+    table_->onGameInformation = [this] { openGameInformation(); };
+    table_->onChangeName = [this] { openChangeName(); };
+    table_->onCloseProgram = [this] {
+        closingConfirmed_ = true;
+        close();
+    };
+    table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
+    parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
 }
 
-void MainWindow::startLocalGame(const QString& playerName) {
-    engine_.beginGame({.playerName = playerName.toStdString()});
-    player_.setNames(engine_.state().seatName);
-    button7_.show();
-    button8_.show();
-    drain();
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setUnattended(bool on) {
+    unattended_ = on;
+    table_->unattended = on;
 }
 
-bool MainWindow::busy() const { return player_.busy() || searching_; }
-
-void MainWindow::input(std::function<void()> action) {
-    pending_.push_back(std::move(action));
-    runPending();
+void MainWindow::showScreen(QWidget* screen) {
+    screens_->setCurrentWidget(screen);
+    screen->setFocus();
 }
 
-void MainWindow::runPending() {
-    bool ran = false;
-    while (!pending_.empty() && !busy()) {
-        auto action = std::move(pending_.front());
-        pending_.pop_front();
-        action();
-        drain();
-        ran = true;
-    }
-    // An event that changed nothing on the table leaves the player idle without telling.
-    if (ran && !busy() && onIdle) onIdle();
+void MainWindow::showIntro() {
+    intro_->showIntro(texts_);
+    showScreen(intro_);
+    timer1_.setInterval(kMenuTickMs);
+    timer1_.start();
 }
 
-void MainWindow::drain() {
-    Effects effects = engine_.takeEffects();
-    if (!effects.empty()) player_.enqueue(std::move(effects));
-    refreshButtons();
-    update();
-}
-
-void MainWindow::refreshButtons() {
-    const ActionButtons b = actionButtons(engine_.state());
-    button7_.setText(texts_.caption(b.action));
-    button8_.setText(texts_.caption(b.pass));
-    button7_.setEnabled(b.action.enabled && !busy());
-    button8_.setEnabled(b.pass.enabled && !busy());
-    if (quitAction_) quitAction_->setEnabled(engine_.state().tableActive);
+void MainWindow::showMenu() {
+    MenuState state;
+    state.scale = scale();
+    state.language = parts_.settings.language;
+    state.menuDesign = parts_.settings.menuDesign;
+    state.captionColour = parts_.settings.captionColour;
+    state.clubViewMode = parts_.settings.clubViewMode;
+    state.netGame = parts_.settings.netGame;
+    state.gifAnimation = parts_.settings.gifAnimation;
+    state.members = parts_.records.club(clubKind()).members;
+    state.fonts = TableFonts(parts_.settings.fonts);
+    menu_->showMenuScreen(state);
+    showScreen(menu_);
+    timer1_.setInterval(kMenuTickMs);
+    timer1_.start();
 }
 
 void MainWindow::tick() {
-    if (busy()) return;  // the computer's move waits for the table to settle
-    if (flow_.computerCardDue()) {
-        startComputerSearch();
-        return;
+    if (screens_->currentWidget() == intro_) intro_->introTick();
+    else if (screens_->currentWidget() == menu_) menu_->menuTick(QDateTime::currentDateTime());
+    else table_->tick();
+}
+
+ClubKind MainWindow::clubKind() const { return parts_.settings.netGame ? ClubKind::Network : ClubKind::Local; }
+
+// Window size 2 is the whole screen; 1, 3, 4 and 5 are fixed sizes.
+ScaleModel MainWindow::scale() const {
+    if (parts_.settings.windowSize == 2 && screen()) {
+        const QSize s = screen()->size();
+        return ScaleModel(s.width(), s.height());
     }
-    flow_.timerTick();
-    drain();
+    constexpr int fixedSize[] = {1, 1, 2, 3, 4};
+    return ScaleModel::forWindowSize(fixedSize[std::clamp(parts_.settings.windowSize, 1, 5) - 1]);
 }
 
-void MainWindow::startComputerSearch() {
-    searching_ = true;
-    scene_.resultBox.reset();
-    scene_.progressPercent = 0;
-    setCursor(kirra::cursor("CURWAIT"));
-    refreshButtons();
-    const GameState snapshot = engine_.state();
-    search_.setFuture(QtConcurrent::run([this, snapshot] {
-        return computer_.chooseCardWithDetails(snapshot, [this](int percent) {
-            QMetaObject::invokeMethod(this, [this, percent] {
-                if (searching_) scene_.progressPercent = percent;
-                update();
-            }, Qt::QueuedConnection);
-        });
-    }));
-}
-
-void MainWindow::outside(const Effect& effect) {
-    if (const auto* t = std::get_if<fx::MainTimer>(&effect)) {
-        timer1_.setInterval(std::max(1, static_cast<int>(t->intervalMs * options_.timeScale)));
-        if (t->running) timer1_.start();
-        else timer1_.stop();
-    } else if (const auto* g = std::get_if<fx::GifRecording>(&effect)) {
-        if (g->start && options_.gif && options_.windowSize == 1) {
-            gif_.start();
-            takeGifFrame();
-            gifTimer_.start();
-        } else if (!g->start && gifTimer_.isActive()) {
-            finishGif();
-        }
-    } else if (const auto* ask = std::get_if<fx::AskContract>(&effect)) {
-        if (!unattended) QTimer::singleShot(0, this, [this, a = *ask] { askContract(a); });
-    } else if (const auto* c = std::get_if<fx::Confirm>(&effect)) {
-        const bool leave = c->kind == fx::Confirm::Kind::LeaveToMenu;
-        QTimer::singleShot(0, this, [this, leave] {
-            const Word question = leave ? Word::YouWantToLeaveInTheMainMenu : Word::YouWantToLeaveFromGame;
-            if (!unattended && !confirm(question)) return;
-            input([this, leave] {
-                if (leave) flow_.confirmLeave();
-                else flow_.confirmClose();
-            });
-        });
-    } else if (std::holds_alternative<fx::HideTable>(effect)) {
-        button7_.hide();
-        button8_.hide();
-    } else if (std::holds_alternative<fx::ShowMenu>(effect)) {
-        if (onGameFinished) QTimer::singleShot(0, this, [this] { onGameFinished(); });
-    } else if (std::holds_alternative<fx::CloseProgram>(effect)) {
-        closingConfirmed_ = true;
-        QTimer::singleShot(0, this, &QWidget::close);
+void MainWindow::applyWindowSize() {
+    const ScaleModel s = scale();
+    if (parts_.settings.windowSize == 2) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (isVisible()) showFullScreen();
+    } else {
+        setFixedSize(s.clientWidth(), s.clientHeight());
+        if (isVisible() && isFullScreen()) showNormal();
     }
+    table_->setScale(s);
+    if (screens_->currentWidget() == menu_) showMenu();
 }
 
-void MainWindow::askContract(const fx::AskContract& ask) {
-    ContractDialog dialog(ask.bid, ask.roundTo5, texts_, this);
-    dialog.exec();
-    input([this, contract = dialog.contract()] { flow_.contractChosen(contract); });
-}
-
-bool MainWindow::confirm(Word question) {
-    const QString text = texts_(question) + "\n" + texts_(Word::AllDatasForWantOfItWillBeLost);
-    return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
-}
-
-void MainWindow::setLanguage(Language language) {
-    options_.language = language;
-    texts_.setLanguage(language);
+void MainWindow::relabel() {
+    texts_.setLanguage(parts_.settings.language);
     setWindowTitle(texts_(Word::ProductName));
-    // The menu's items keep their rows, so an item whose dialog changed the language survives.
-    for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
-    refreshButtons();
-    update();
-}
-
-void MainWindow::setSpeed(int speed) {
-    options_.speed = speed;
-    player_.setSpeed(speed);
-}
-
-QAction* MainWindow::addMenuItem(Word row) {
-    QAction* item = popup_.addAction(texts_(row));
-    item->setData(static_cast<int>(row));
-    return item;
-}
-
-void MainWindow::buildPopupMenu() {
-    connect(addMenuItem(Word::Options), &QAction::triggered, this, [this] {
-        if (onOptions) onOptions();
-    });
-    addMenuItem(Word::GeneralScore)->setEnabled(false);
-    quitAction_ = addMenuItem(Word::ExitToMenu);
-    connect(quitAction_, &QAction::triggered, this, [this] { input([this] { flow_.requestLeave(); }); });
-    addMenuItem(Word::ChangeName)->setEnabled(false);
-    connect(addMenuItem(Word::Speed), &QAction::triggered, this, [this] {
-        SpeedDialog dialog(options_.speed, texts_, this);
-        connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
-            setSpeed(speed);
-            if (onSpeedChanged) onSpeedChanged(speed);
-        });
-        dialog.exec();
-    });
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
-}
-
-void MainWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    TablePainter painter(pictures_, geometry_, fonts_, QDate::currentDate().dayOfWeek());
-    painter.paint(p, scene_, texts_(Word::Round), texts_(Word::ExpectationOfTheServer));
-}
-
-int MainWindow::handSlotAt(const QPoint& pos) const {
-    const Rect r = geometry_.hand(2);
-    const int lift = geometry_.scale().S(14);
-    if (pos.y() < r.top - lift || pos.y() >= r.bottom()) return 0;
-    const auto lefts = geometry_.cardLefts(2, scene_.hands[2].count());
-    return cardAtX(lefts, geometry_.card().width, pos.x() - r.left);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (!engine_.state().tableActive) return;
-    const int slot = handSlotAt(event->pos());
-    if (event->button() == Qt::LeftButton && slot != 0) {
-        input([this, slot] { flow_.clickHandSlot(slot); });
-    } else if (event->button() == Qt::RightButton && slot == 0 && !contains(geometry_.centre(), event->pos())) {
-        // Right clicks on cards would speak their names; without a voice pack they say nothing.
-        popup_.popup(event->globalPosition().toPoint());
-    }
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    const GameState& s = engine_.state();
-    const int slot = busy() ? 0 : handSlotAt(event->pos());
-    bool pointing = false;
-    if (slot != 0 && s.tableActive) {
-        if (s.phase == Phase::TalonTaken && s.declarer == 2) pointing = true;
-        if (s.phase == Phase::DiscardMarked) pointing = s.discardSlot[0] == slot || s.discardSlot[1] == slot;
-        if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
-    }
-    setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
-    setToolTip(hint(event->pos()));
-}
-
-QString MainWindow::hint(const QPoint& pos) const {
-    const GameState& s = engine_.state();
-    if (!s.tableActive) return {};
-    for (int seat : {1, 2})
-        if (contains(geometry_.board(seat), pos))
-            return texts_(seat == s.firstHand ? Word::FirstHand : Word::Dealer);
-    if (contains(geometry_.roundPanel(), pos))
-        return texts_(Word::Game) + ": " + QString::number(s.gameNumber) + " / " +
-               QString::number(isTournamentGame(s.mode) ? 1 : 25);
-    return {};
+    table_->setLanguage(parts_.settings.language);
+    if (screens_->currentWidget() == menu_) showMenu();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const bool gameRunning = engine_.state().tableActive;
-    if (gameRunning && !closingConfirmed_ && !unattended) {
+    if (parts_.engine.state().tableActive && !closingConfirmed_ && !unattended_) {
         event->ignore();
-        input([this] { flow_.requestClose(); });
+        table_->input([this] { parts_.flow.requestClose(); });
         return;
     }
-    search_.waitForFinished();
-    if (gifTimer_.isActive()) finishGif();
+    table_->stopSearch();
+    table_->finishRecording();
+    timer1_.stop();
     event->accept();
-}
-
-void MainWindow::takeGifFrame() { gif_.addFrame(grab().toImage()); }
-
-void MainWindow::finishGif() {
-    gifTimer_.stop();
-    scene_.banner = texts_(Word::CreatingAGif).toStdString();
-    repaint();
-    gif_.finish(options_.dataFolder, QDateTime::currentDateTime(), 100);
-    scene_.banner.clear();
-    update();
 }
 
 }  // namespace kirra

@@ -1,126 +1,95 @@
 #pragma once
 
-#include <QFutureWatcher>
-#include <QMenu>
-#include <QPushButton>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
-#include <memory>
 
-#include "ai/card_choice.h"
-#include "ai/computer.h"
-#include "effect_player.h"
-#include "engine/flow_controller.h"
-#include "gif_recorder.h"
-#include "table_fonts.h"
-#include "table_geometry.h"
-#include "table_scene.h"
+#include "data/club_records.h"
+#include "data/settings.h"
+#include "table_screen.h"
 #include "texts.h"
 
 namespace kirra {
 
-class Pictures;
-class SoundPlayer;
+class IntroScreen;
+class MenuScreen;
 
-// What the window needs to know that the settings will own later.
-struct WindowOptions {
-    int windowSize = 1;  // 1..4 fixed sizes, 5 full screen
-    int speed = 4;
-    bool gif = false;
-    Language language = Language::English;
-    TableFonts fonts;
+// What the main window is built from; the program owns them all.
+struct ProgramParts {
+    Engine& engine;
+    FlowController& flow;
+    Computer& computer;
+    Pictures& pictures;
+    SoundPlayer& sounds;
+    Settings& settings;
+    ClubRecords& records;
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
 };
 
-// TForm1: the game table with its two action buttons, main timer and popup menu. Every event
-// goes through the flow controller; the engine's effects are played by the effect player, and
-// events arriving meanwhile wait their turn.
+// TForm1: owns the main timer and switches between the intro, the main menu and the game table.
+// The menu's buttons and the table's popup items open their windows here.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(Engine& engine, FlowController& flow, Computer& computer, EngineOptions& engineOptions,
-               Pictures& pictures, SoundPlayer& sounds, WindowOptions options);
+    explicit MainWindow(ProgramParts parts);
     ~MainWindow() override;
 
-    // A local game for the player against the computer.
-    void startLocalGame(const QString& playerName);
-    // Played after every effect batch is drained; the demo drives the local seat from here.
-    std::function<void()> onIdle;
-    // Called when a finished game returns to the menu.
-    std::function<void()> onGameFinished;
-    // Called when the player sets the flight speed.
-    std::function<void(int)> onSpeedChanged;
-    // The popup menu's "Options"; the program opens the options dialog on its settings.
-    std::function<void()> onOptions;
-    // Whether questions (contract, confirmations) are answered by someone else (the demo).
-    bool unattended = false;
+    // The intro first; a key or a click leads on to the menu.
+    void showIntro();
+    // Lays out and shows the main menu (and leaves the intro or the table).
+    void showMenu();
+    // A game for the member of slot 1..5, or a new player (slot 6) of that name and password.
+    void beginGame(int slot, const ClubMember& newPlayer = {});
 
-    const GameState& state() const { return engine_.state(); }
-    const TableScene& scene() const { return scene_; }
-    const TableGeometry& geometry() const { return geometry_; }
-    bool busy() const;
-    // Runs a game event now, or after the events and effects before it.
-    void input(std::function<void()> action);
-    QPushButton* actionButton() { return &button7_; }
-    QPushButton* passButton() { return &button8_; }
-    QMenu* popupMenu() { return &popup_; }
+    TableScreen& table() { return *table_; }
+    MenuScreen& menu() { return *menu_; }
+    IntroScreen& intro() { return *intro_; }
+    QTimer& mainTimer() { return timer1_; }
 
-    // Re-labels the buttons and the popup menu and redraws the table in another language.
-    void setLanguage(Language language);
-    void setSpeed(int speed);
-    void setFonts(const TableFonts& fonts);
-    // Lays the table out for another window size (1..4 fixed, 5 full screen) at once.
-    void applyWindowSize(int windowSize);
+    // Questions and windows are answered or closed by themselves (the demo).
+    void setUnattended(bool on);
+    // Called whenever the menu is shown again after a game.
+    std::function<void()> onMenuShown;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void drain();
-    void layOut();
-    void runPending();
-    void outside(const Effect& effect);
     void tick();
-    void startComputerSearch();
-    void refreshButtons();
-    void askContract(const fx::AskContract& ask);
-    bool confirm(Word question);
-    void buildPopupMenu();
-    QAction* addMenuItem(Word row);
-    int handSlotAt(const QPoint& pos) const;
-    QString hint(const QPoint& pos) const;  // the hover text of boards and round panel
-    void takeGifFrame();
-    void finishGif();
+    void applyWindowSize();
+    void relabel();
+    ScaleModel scale() const;
+    ClubKind clubKind() const;
+    void showScreen(QWidget* screen);
 
-    Engine& engine_;
-    FlowController& flow_;
-    Computer& computer_;
-    EngineOptions& engineOptions_;
-    Pictures& pictures_;
-    SoundPlayer& sounds_;
-    WindowOptions options_;
+    // The menu's buttons.
+    void chooseMember(int slot);
+    void createPlayer();
+    void openTopTen();
+    void openHistory();
+    void openOptions();
+    void toggleViewMode();
+    void advanceCaptionColour();
+
+    // Windows of a running or finished game.
+    void openGameDialog(fx::OpenDialog::Kind kind);
+    void openGameInformation();
+    void openChangeName();
+    void showEndOfCycle();
+    void showDialog(QDialog& dialog);
+    void reportWriteFailure(ClubRecords::WriteFailure failure);
+
+    ProgramParts parts_;
     Texts texts_;
-    TableFonts fonts_;
-    TableScene scene_;
-    TableGeometry geometry_;
-    EffectPlayer player_;
-    QPushButton button7_;
-    QPushButton button8_;
     QTimer timer1_;
-    QTimer gifTimer_;
-    GifRecorder gif_;
-    QMenu popup_;
-    QAction* quitAction_ = nullptr;
-    std::deque<std::function<void()>> pending_;
-    QFutureWatcher<CardChoice> search_;
-    bool searching_ = false;
+    QStackedLayout* screens_;
+    IntroScreen* intro_;
+    MenuScreen* menu_;
+    TableScreen* table_;
+    bool unattended_ = false;
     bool closingConfirmed_ = false;
 };
 

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "table/main_window.h"
+#include "table/table_screen.h"
 #include "table/options_dialog.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(!background->isEnabled());
     }
 
-    void theMainWindowRelabelsItsMenu() {
+    void theTableRelabelsItsMenu() {
         Random random{1};
         ShuffledDecks decks(random);
         FixedOptions options;
@@ -297,15 +297,13 @@ private Q_SLOTS:
         FlowController flow(engine);
         SoundPlayer sounds;
         sounds.setEnabled(false);
-        MainWindow window(engine, flow, computer, options, pictures_, sounds, WindowOptions{});
+        TableScreen window(engine, flow, computer, pictures_, sounds, WindowOptions{});
         int opened = 0;
         window.onOptions = [&] { ++opened; };
         QAction* first = window.popupMenu()->actions().at(0);
         QCOMPARE(first->text(), QString("Options"));
-        QCOMPARE(window.windowTitle(), QString("Kirra — Card Game"));
         window.setLanguage(Language::Russian);
         QCOMPARE(first->text(), QString("Опции"));
-        QCOMPARE(window.windowTitle(), QString("Kirra — карточная игра"));
         QCOMPARE(window.popupMenu()->actions().at(4)->text(), QString("Скорость"));
         first->trigger();
         QCOMPARE(opened, 1);

@@ -6,7 +6,7 @@
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
 #include "table/contract_dialog.h"
-#include "table/main_window.h"
+#include "table/table_screen.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
 
@@ -54,7 +54,8 @@ struct Program {
     FlowController flow{engine};
     Pictures pictures;
     SoundPlayer sounds;
-    std::unique_ptr<MainWindow> window;
+    QTimer timer1;  // the main window's timer, which the table drives
+    std::unique_ptr<TableScreen> window;
 
     explicit Program(bool demo) {
         engine.setComputer(demo ? static_cast<ComputerPlayer*>(&both) : &computer);
@@ -63,14 +64,22 @@ struct Program {
         o.speed = 6;
         o.timeScale = 0.02;
         o.dataFolder = QDir::tempPath();
-        window = std::make_unique<MainWindow>(engine, flow, computer, options, pictures, sounds, o);
+        window = std::make_unique<TableScreen>(engine, flow, computer, pictures, sounds, o);
+        window->resize(760, 500);
+        window->onMainTimer = [this](bool running, int intervalMs) {
+            timer1.setInterval(intervalMs);
+            if (running) timer1.start();
+            else timer1.stop();
+        };
+        QObject::connect(&timer1, &QTimer::timeout, window.get(), &TableScreen::tick);
         window->show();
     }
+    void start() { window->startGame({.playerName = "Mr.X"}); }
     const GameState& state() const { return engine.state(); }
 };
 
 // Clicks the middle of a card of the local hand.
-void clickCard(MainWindow& w, int slot) {
+void clickCard(TableScreen& w, int slot) {
     const TableGeometry& g = w.geometry();
     const Rect hand = g.hand(2);
     const auto lefts = g.cardLefts(2, w.state().hands[2].count());
@@ -79,9 +88,9 @@ void clickCard(MainWindow& w, int slot) {
     QTest::mouseClick(&w, Qt::LeftButton, {}, at);
 }
 
-bool settle(MainWindow& w) { return QTest::qWaitFor([&] { return !w.busy(); }, 10000); }
+bool settle(TableScreen& w) { return QTest::qWaitFor([&] { return !w.busy(); }, 10000); }
 
-void pressWhenEnabled(QPushButton* b, MainWindow& w) {
+void pressWhenEnabled(QPushButton* b, TableScreen& w) {
     QVERIFY(QTest::qWaitFor([&] { return b->isEnabled() && !w.busy(); }, 10000));
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -101,8 +110,8 @@ private Q_SLOTS:
                 if (!p.window->busy()) p.window->input([&] { autopilot.step(); });
             });
         };
-        p.window->onGameFinished = [&] { finished = true; };
-        p.window->startLocalGame("Mr.X");
+        p.window->onShowMenu = [&] { finished = true; };
+        p.start();
         QVERIFY(QTest::qWaitFor([&] { return finished; }, 120000));
         QVERIFY(p.state().menuActive);
         QVERIFY(p.state().dealNumber >= 1);
@@ -115,7 +124,7 @@ private Q_SLOTS:
         p.decks.queued.push_back(deckOf("9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
                                         "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
                                         "Тп 1п Кп Дп"));
-        p.window->startLocalGame("Mr.X");
+        p.start();
         pressWhenEnabled(p.window->actionButton(), *p.window);  // start the round
         QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
         pressWhenEnabled(p.window->actionButton(), *p.window);  // 105
@@ -177,13 +186,11 @@ private Q_SLOTS:
 
     void windowSizeChangesAtOnce() {
         Program p(false);
-        p.window->startLocalGame("Mr.X");
-        p.window->applyWindowSize(4);
-        QCOMPARE(p.window->size(), QSize(1520, 1000));
+        p.start();
+        p.window->setScale(ScaleModel::forWindowSize(4));
         QCOMPARE(p.window->geometry().card().width, 146);
         QCOMPARE(p.window->actionButton()->geometry().left(), 2 * 596);
-        p.window->applyWindowSize(1);
-        QCOMPARE(p.window->size(), QSize(760, 500));
+        p.window->setScale(ScaleModel::forWindowSize(1));
         QCOMPARE(p.window->actionButton()->geometry().left(), 596);
     }
 

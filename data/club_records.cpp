@@ -1,0 +1,93 @@
+#include "data/club_records.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "data/history_file_io.h"
+
+namespace kirra {
+
+ClubKind clubKindOf(GameMode mode) { return isNetworkGame(mode) ? ClubKind::Network : ClubKind::Local; }
+
+ClubRecords::ClubRecords(QString folder) : folder_(std::move(folder)) {}
+
+QString ClubRecords::path(ClubKind kind) const {
+    return folder_ + (kind == ClubKind::Local ? "/Kirra.clb" : "/Kirra.net");
+}
+
+std::optional<ClubRecords::Problem> ClubRecords::open() {
+    seedClubFiles(folder_);
+    for (ClubKind kind : {ClubKind::Local, ClubKind::Network}) {
+        const ClubFileRead read = readClubFile(path(kind));
+        if (read.problem != ClubFileProblem::None) return Problem{read.problem, path(kind)};
+        clubs_[index(kind)] = read.club;
+        writable_[index(kind)] = read.writable;
+    }
+    return std::nullopt;
+}
+
+GameSetup ClubRecords::choose(ClubKind kind, int slot, const ClubMember& newPlayer) {
+    const bool inClub = slot >= 1 && slot <= kClubSlots && club(kind).members[slot - 1];
+    activeKind_ = kind;
+    active_ = inClub ? ActiveMember{*club(kind).members[slot - 1], slot}
+                     : ActiveMember{{.name = newPlayer.name, .password = newPlayer.password}, kNewPlayerProfile};
+    lastPlace_ = 0;
+    GameSetup setup;
+    setup.profileSlot = active_.slot;
+    setup.gameNumber = active_.member.games + 1;
+    setup.profileScore = active_.member.cycleScore;
+    setup.rating = active_.member.rating;
+    setup.playerName = active_.member.name;
+    return setup;
+}
+
+void ClubRecords::rename(const std::string& name, const std::string& password) {
+    active_.member.name = name;
+    active_.member.password = password;
+}
+
+double ClubRecords::ratingAfter(int result) const {
+    const ClubMember& m = active_.member;
+    return localRating(m.games, m.rating, result, m.games + 1);
+}
+
+void ClubRecords::storeMember(const GameState& state) {
+    ClubMember member = active_.member;
+    newRating_ = ratingAfter(state.result);
+    member.rating = newRating_;
+    member.games += 1;
+    member.cycleScore = state.total;
+    const bool cycleEnded = member.games % kCycleGames == 0;
+    const int oldSlot = active_.slot <= kClubSlots ? active_.slot : 0;
+    ClubFile& file = clubs_[index(activeKind_)];
+    lastPlace_ = kirra::storeMember(file, member, oldSlot, cycleEnded);
+    save(activeKind_);
+}
+
+void ClubRecords::appendHistory(const GameState& state) {
+    const QDateTime now = QDateTime::currentDateTime();
+    HistoryEntry entry;
+    entry.time = now.toString("hh:mm").toStdString();
+    entry.date = QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
+    entry.players = active_.member.name;
+    if (activeKind_ == ClubKind::Network) entry.players += "/" + state.seatName[1];
+    entry.result = state.result;
+    entry.rating = newRating_;
+    entry.kind = activeKind_ == ClubKind::Network ? HistoryKind::Network : HistoryKind::Local;
+    if (!kirra::appendHistory(historyFolder(), entry) && onWriteFailure) onWriteFailure(WriteFailure::History);
+}
+
+void ClubRecords::removeMember(const GameState&) {
+    if (active_.slot > kClubSlots) return;
+    kirra::removeMember(clubs_[index(activeKind_)], active_.slot);
+    active_.slot = kNewPlayerProfile;
+    save(activeKind_);
+}
+
+void ClubRecords::save(ClubKind kind) {
+    // A file the player protected is left alone for the whole run.
+    if (!writable_[index(kind)]) return;
+    if (!writeClubFile(path(kind), club(kind)) && onWriteFailure) onWriteFailure(WriteFailure::Club);
+}
+
+}  // namespace kirra

@@ -1,0 +1,127 @@
+// The main window's menu buttons and the windows of a running or finished game.
+#include <QMessageBox>
+
+#include "change_name_dialog.h"
+#include "end_of_game_window.h"
+#include "game_info_window.h"
+#include "history_window.h"
+#include "main_window.h"
+#include "menu_screen.h"
+#include "options_dialog.h"
+#include "sound_player.h"
+#include "start_dialog.h"
+#include "top_ten_window.h"
+
+namespace kirra {
+
+void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
+    const GameSetup setup = parts_.records.choose(clubKind(), slot, newPlayer);
+    showScreen(table_);
+    table_->startGame(setup);
+}
+
+void MainWindow::chooseMember(int slot) {
+    const auto& member = parts_.records.club(clubKind()).members[static_cast<std::size_t>(slot - 1)];
+    if (!member) return;
+    StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), *member,
+                       parts_.settings.netGame, this);
+    if (dialog.exec() == QDialog::Accepted) beginGame(slot);
+}
+
+void MainWindow::createPlayer() {
+    StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), std::nullopt,
+                       parts_.settings.netGame, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    parts_.settings.playerName = dialog.name().toStdString();
+    beginGame(kNewPlayerProfile, {.name = dialog.name().toStdString(), .password = dialog.password().toStdString()});
+}
+
+void MainWindow::openTopTen() {
+    TopTenWindow window(parts_.pictures, texts_, parts_.records.club(clubKind()).topTen,
+                        clubKind() == ClubKind::Network, this);
+    window.exec();
+}
+
+void MainWindow::openHistory() {
+    HistoryWindow window(texts_, parts_.records.historyFolder(), this);
+    window.exec();
+}
+
+void MainWindow::openOptions() {
+    Settings& settings = parts_.settings;
+    OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this);
+    connect(&dialog, &OptionsDialog::languageChanged, this, [this] { relabel(); });
+    connect(&dialog, &OptionsDialog::speedChanged, table_, &TableScreen::setSpeed);
+    connect(&dialog, &OptionsDialog::fontsChanged, this, [this] {
+        table_->setFonts(TableFonts(parts_.settings.fonts));
+        if (screens_->currentWidget() == menu_) showMenu();
+    });
+    connect(&dialog, &OptionsDialog::windowSizeChanged, this, [this] { applyWindowSize(); });
+    connect(&dialog, &OptionsDialog::soundChanged, this, [this](bool on) { parts_.sounds.setEnabled(on); });
+    // Designs, the club file shown and the animations are the menu's.
+    connect(&dialog, &OptionsDialog::changed, this, [this] {
+        if (screens_->currentWidget() == menu_) showMenu();
+    });
+    dialog.exec();
+}
+
+void MainWindow::toggleViewMode() {
+    parts_.settings.clubViewMode = parts_.settings.clubViewMode == 1 ? 2 : 1;
+    showMenu();
+}
+
+void MainWindow::advanceCaptionColour() {
+    parts_.settings.captionColour = parts_.settings.captionColour % kCaptionColourRange.max + 1;
+    showMenu();
+}
+
+void MainWindow::showDialog(QDialog& dialog) {
+    if (!unattended_) {
+        dialog.exec();
+        return;
+    }
+    // Nobody is there to press Ok: the window shows and closes by itself.
+    dialog.show();
+    dialog.close();
+}
+
+void MainWindow::openGameDialog(fx::OpenDialog::Kind kind) {
+    if (kind == fx::OpenDialog::Kind::GameInfo) openGameInformation();
+    else if (kind == fx::OpenDialog::Kind::EndOfCycle) showEndOfCycle();
+}
+
+void MainWindow::openGameInformation() {
+    const GameState& s = parts_.engine.state();
+    const ActiveMember& active = parts_.records.active();
+    const int result = s.finalShown ? s.result : s.remaining[1] - s.remaining[2];
+    GameInfoWindow window(texts_, QString::fromStdString(active.member.name),
+                          gameCount(s, active.member.cycleScore, result, active.member.rating,
+                                    parts_.records.ratingAfter(result)),
+                          this);
+    showDialog(window);
+}
+
+void MainWindow::openChangeName() {
+    ChangeNameDialog dialog(texts_, parts_.settings.netGame, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    parts_.records.rename(dialog.name().toStdString(), dialog.password().toStdString());
+    QMessageBox::information(this, windowTitle(), texts_(Word::NameAndPasswordChanged));
+}
+
+void MainWindow::showEndOfCycle() {
+    const int place = parts_.records.lastPlace();
+    EndOfGameWindow window(parts_.pictures, texts_, place, false, parts_.engine.state().total,
+                           parts_.settings.auxDesignFull, this);
+    parts_.sounds.play(window.soundName());
+    showDialog(window);
+}
+
+void MainWindow::reportWriteFailure(ClubRecords::WriteFailure failure) {
+    // The history's message is a fixed text in every language.
+    const QString message = failure == ClubRecords::WriteFailure::Club ? texts_(Word::ErrorOfDiskWriting)
+                                                                       : QStringLiteral("Cann`t save history!");
+    if (unattended_) qWarning("%s", qUtf8Printable(message));
+    else QMessageBox::critical(this, windowTitle(), message);
+}
+
+}  // namespace kirra

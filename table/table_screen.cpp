@@ -1,0 +1,332 @@
+#include "table_screen.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrent>
+
+#include "contract_dialog.h"
+#include "cursors.h"
+#include "hand_layout.h"
+#include "pictures.h"
+#include "sound_player.h"
+#include "speed_dialog.h"
+#include "table_painter.h"
+
+namespace kirra {
+
+namespace {
+
+bool contains(const Rect& r, const QPoint& p) {
+    return p.x() >= r.left && p.x() < r.right() && p.y() >= r.top && p.y() < r.bottom();
+}
+
+}  // namespace
+
+TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& computer, Pictures& pictures,
+                         SoundPlayer& sounds, WindowOptions options, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      flow_(flow),
+      computer_(computer),
+      pictures_(pictures),
+      sounds_(sounds),
+      options_(std::move(options)),
+      texts_(options_.language),
+      fonts_(options_.fonts),
+      geometry_(ScaleModel::forWindowSize(1), true),
+      player_(
+          scene_, [this](const Effect& e) { outside(e); },
+          [this](SoundId id) { sounds_.play(soundName(id)); },
+          // With sound off nothing plays, so nothing waits either.
+          [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
+      button7_(this),
+      button8_(this) {
+    setMouseTracking(true);
+    player_.setSpeed(options_.speed);
+    player_.setTimeScale(options_.timeScale);
+    player_.bubbleText = [this](const fx::Bubble& b, const std::string& name) { return texts_.bubble(b, name); };
+    connect(&player_, &EffectPlayer::sceneChanged, this, qOverload<>(&QWidget::update));
+    connect(&player_, &EffectPlayer::idle, this, [this] {
+        refreshButtons();
+        runPending();
+        if (onIdle && !busy()) onIdle();
+    });
+
+    for (QPushButton* b : {&button7_, &button8_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+    }
+    layOut();
+    connect(&button7_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressAction(); }); });
+    connect(&button8_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressPass(); }); });
+
+    gifTimer_.setInterval(100);
+    connect(&gifTimer_, &QTimer::timeout, this, &TableScreen::takeGifFrame);
+    connect(&search_, &QFutureWatcher<CardChoice>::finished, this, [this] {
+        const CardChoice choice = search_.result();
+        searching_ = false;
+        scene_.progressPercent = -1;
+        if (choice.predictedMargin) scene_.resultBox = choice.predictedMargin;
+        setCursor(kirra::cursor("CURARROW"));
+        update();
+        input([this, choice] { flow_.playComputerCard(choice.slot); });
+    });
+    buildPopupMenu();
+}
+
+TableScreen::~TableScreen() { search_.waitForFinished(); }
+
+void TableScreen::setFonts(const TableFonts& fonts) {
+    fonts_ = fonts;
+    update();
+}
+
+void TableScreen::setScale(const ScaleModel& scale) {
+    geometry_ = TableGeometry(scale, true);
+    layOut();
+    update();
+}
+
+void TableScreen::layOut() {
+    const ScaleModel& scale = geometry_.scale();
+    player_.setGeometry(geometry_);
+    const auto place = [&scale](QPushButton& b, const Rect& r) {
+        QFont font = b.font();
+        font.setPixelSize(scale.S(13));
+        font.setBold(true);
+        b.setFont(font);
+        b.setGeometry(r.left, r.top, r.width, r.height);
+    };
+    place(button7_, geometry_.action());
+    place(button8_, geometry_.pass());
+}
+
+void TableScreen::startGame(const GameSetup& setup) {
+    engine_.beginGame(setup);
+    player_.setNames(engine_.state().seatName);
+    button7_.show();
+    button8_.show();
+    drain();
+}
+
+bool TableScreen::busy() const { return player_.busy() || searching_; }
+
+void TableScreen::input(std::function<void()> action) {
+    pending_.push_back(std::move(action));
+    runPending();
+}
+
+void TableScreen::runPending() {
+    bool ran = false;
+    while (!pending_.empty() && !busy()) {
+        auto action = std::move(pending_.front());
+        pending_.pop_front();
+        action();
+        drain();
+        ran = true;
+    }
+    // An event that changed nothing on the table leaves the player idle without telling.
+    if (ran && !busy() && onIdle) onIdle();
+}
+
+void TableScreen::drain() {
+    Effects effects = engine_.takeEffects();
+    if (!effects.empty()) player_.enqueue(std::move(effects));
+    refreshButtons();
+    update();
+}
+
+void TableScreen::refreshButtons() {
+    const ActionButtons b = actionButtons(engine_.state());
+    button7_.setText(texts_.caption(b.action));
+    button8_.setText(texts_.caption(b.pass));
+    button7_.setEnabled(b.action.enabled && !busy());
+    button8_.setEnabled(b.pass.enabled && !busy());
+    for (QAction* item : gameItems_)
+        if (item) item->setEnabled(engine_.state().tableActive);
+}
+
+void TableScreen::tick() {
+    if (busy()) return;  // the computer's move waits for the table to settle
+    if (flow_.computerCardDue()) {
+        startComputerSearch();
+        return;
+    }
+    flow_.timerTick();
+    drain();
+}
+
+void TableScreen::startComputerSearch() {
+    searching_ = true;
+    scene_.resultBox.reset();
+    scene_.progressPercent = 0;
+    setCursor(kirra::cursor("CURWAIT"));
+    refreshButtons();
+    const GameState snapshot = engine_.state();
+    search_.setFuture(QtConcurrent::run([this, snapshot] {
+        return computer_.chooseCardWithDetails(snapshot, [this](int percent) {
+            QMetaObject::invokeMethod(this, [this, percent] {
+                if (searching_) scene_.progressPercent = percent;
+                update();
+            }, Qt::QueuedConnection);
+        });
+    }));
+}
+
+void TableScreen::outside(const Effect& effect) {
+    if (const auto* t = std::get_if<fx::MainTimer>(&effect)) {
+        if (onMainTimer) onMainTimer(t->running, std::max(1, static_cast<int>(t->intervalMs * options_.timeScale)));
+    } else if (const auto* g = std::get_if<fx::GifRecording>(&effect)) {
+        if (g->start && options_.gif && geometry_.scale().scale() == 1.0) {
+            gif_.start();
+            takeGifFrame();
+            gifTimer_.start();
+        } else if (!g->start && gifTimer_.isActive()) {
+            finishRecording();
+        }
+    } else if (const auto* ask = std::get_if<fx::AskContract>(&effect)) {
+        if (!unattended) QTimer::singleShot(0, this, [this, a = *ask] { askContract(a); });
+    } else if (const auto* c = std::get_if<fx::Confirm>(&effect)) {
+        const bool leave = c->kind == fx::Confirm::Kind::LeaveToMenu;
+        QTimer::singleShot(0, this, [this, leave] {
+            const Word question = leave ? Word::YouWantToLeaveInTheMainMenu : Word::YouWantToLeaveFromGame;
+            if (!unattended && !confirm(question)) return;
+            input([this, leave] {
+                if (leave) flow_.confirmLeave();
+                else flow_.confirmClose();
+            });
+        });
+    } else if (std::holds_alternative<fx::HideTable>(effect)) {
+        button7_.hide();
+        button8_.hide();
+    } else if (std::holds_alternative<fx::ShowMenu>(effect)) {
+        if (onShowMenu) QTimer::singleShot(0, this, [this] { onShowMenu(); });
+    } else if (const auto* d = std::get_if<fx::OpenDialog>(&effect)) {
+        if (onOpenDialog) onOpenDialog(d->kind);
+    } else if (std::holds_alternative<fx::CloseProgram>(effect)) {
+        if (onCloseProgram) QTimer::singleShot(0, this, [this] { onCloseProgram(); });
+    }
+}
+
+void TableScreen::askContract(const fx::AskContract& ask) {
+    ContractDialog dialog(ask.bid, ask.roundTo5, texts_, this);
+    dialog.exec();
+    input([this, contract = dialog.contract()] { flow_.contractChosen(contract); });
+}
+
+bool TableScreen::confirm(Word question) {
+    const QString text = texts_(question) + "\n" + texts_(Word::AllDatasForWantOfItWillBeLost);
+    return QMessageBox::question(this, window()->windowTitle(), text) == QMessageBox::Yes;
+}
+
+void TableScreen::setLanguage(Language language) {
+    options_.language = language;
+    texts_.setLanguage(language);
+    // The menu's items keep their rows, so an item whose dialog changed the language survives.
+    for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
+    refreshButtons();
+    update();
+}
+
+void TableScreen::setSpeed(int speed) {
+    options_.speed = speed;
+    player_.setSpeed(speed);
+}
+
+QAction* TableScreen::addMenuItem(Word row) {
+    QAction* item = popup_.addAction(texts_(row));
+    item->setData(static_cast<int>(row));
+    return item;
+}
+
+void TableScreen::buildPopupMenu() {
+    connect(addMenuItem(Word::Options), &QAction::triggered, this, [this] {
+        if (onOptions) onOptions();
+    });
+    gameItems_[0] = addMenuItem(Word::GeneralScore);
+    connect(gameItems_[0], &QAction::triggered, this, [this] {
+        if (onGameInformation) onGameInformation();
+    });
+    gameItems_[1] = addMenuItem(Word::ExitToMenu);
+    connect(gameItems_[1], &QAction::triggered, this, [this] { input([this] { flow_.requestLeave(); }); });
+    gameItems_[2] = addMenuItem(Word::ChangeName);
+    connect(gameItems_[2], &QAction::triggered, this, [this] {
+        if (onChangeName) onChangeName();
+    });
+    connect(addMenuItem(Word::Speed), &QAction::triggered, this, [this] {
+        SpeedDialog dialog(options_.speed, texts_, this);
+        connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
+            setSpeed(speed);
+            if (onSpeedChanged) onSpeedChanged(speed);
+        });
+        dialog.exec();
+    });
+    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
+}
+
+void TableScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    TablePainter painter(pictures_, geometry_, fonts_, QDate::currentDate().dayOfWeek());
+    painter.paint(p, scene_, texts_(Word::Round), texts_(Word::ExpectationOfTheServer));
+}
+
+int TableScreen::handSlotAt(const QPoint& pos) const {
+    const Rect r = geometry_.hand(2);
+    const int lift = geometry_.scale().S(14);
+    if (pos.y() < r.top - lift || pos.y() >= r.bottom()) return 0;
+    const auto lefts = geometry_.cardLefts(2, scene_.hands[2].count());
+    return cardAtX(lefts, geometry_.card().width, pos.x() - r.left);
+}
+
+void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
+    if (!engine_.state().tableActive) return;
+    const int slot = handSlotAt(event->pos());
+    if (event->button() == Qt::LeftButton && slot != 0) {
+        input([this, slot] { flow_.clickHandSlot(slot); });
+    } else if (event->button() == Qt::RightButton && slot == 0 && !contains(geometry_.centre(), event->pos())) {
+        // Right clicks on cards would speak their names; without a voice pack they say nothing.
+        popup_.popup(event->globalPosition().toPoint());
+    }
+}
+
+void TableScreen::mouseMoveEvent(QMouseEvent* event) {
+    const GameState& s = engine_.state();
+    const int slot = busy() ? 0 : handSlotAt(event->pos());
+    bool pointing = false;
+    if (slot != 0 && s.tableActive) {
+        if (s.phase == Phase::TalonTaken && s.declarer == 2) pointing = true;
+        if (s.phase == Phase::DiscardMarked) pointing = s.discardSlot[0] == slot || s.discardSlot[1] == slot;
+        if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
+    }
+    setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
+    setToolTip(hint(event->pos()));
+}
+
+QString TableScreen::hint(const QPoint& pos) const {
+    const GameState& s = engine_.state();
+    if (!s.tableActive) return {};
+    for (int seat : {1, 2})
+        if (contains(geometry_.board(seat), pos))
+            return texts_(seat == s.firstHand ? Word::FirstHand : Word::Dealer);
+    if (contains(geometry_.roundPanel(), pos))
+        return texts_(Word::Game) + ": " + QString::number(s.gameNumber) + " / " +
+               QString::number(isTournamentGame(s.mode) ? 1 : 25);
+    return {};
+}
+
+void TableScreen::takeGifFrame() { gif_.addFrame(grab().toImage()); }
+
+void TableScreen::finishRecording() {
+    if (!gifTimer_.isActive()) return;
+    gifTimer_.stop();
+    scene_.banner = texts_(Word::CreatingAGif).toStdString();
+    repaint();
+    gif_.finish(options_.dataFolder, QDateTime::currentDateTime(), 100);
+    scene_.banner.clear();
+    update();
+}
+
+}  // namespace kirra
