@@ -66,6 +66,7 @@ private:
     void showScreen(QWidget* screen);
 
     // The menu's buttons.
+    bool refuseNetworkGame();
     void chooseMember(int slot);
     void createPlayer();
     void openTopTen();

@@ -20,7 +20,15 @@ void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
     table_->startGame(setup);
 }
 
+// Games of the network club need the network play, which this version does not have yet.
+bool MainWindow::refuseNetworkGame() {
+    if (!parts_.settings.netGame) return false;
+    QMessageBox::information(this, windowTitle(), texts_(Word::NetworkPlayIsNotAvailableYet));
+    return true;
+}
+
 void MainWindow::chooseMember(int slot) {
+    if (refuseNetworkGame()) return;
     const auto& member = parts_.records.club(clubKind()).members[static_cast<std::size_t>(slot - 1)];
     if (!member) return;
     StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), *member,
@@ -29,6 +37,7 @@ void MainWindow::chooseMember(int slot) {
 }
 
 void MainWindow::createPlayer() {
+    if (refuseNetworkGame()) return;
     StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), std::nullopt,
                        parts_.settings.netGame, this);
     if (dialog.exec() != QDialog::Accepted) return;
