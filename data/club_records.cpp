@@ -7,8 +7,6 @@
 
 namespace kirra {
 
-ClubKind clubKindOf(GameMode mode) { return isNetworkGame(mode) ? ClubKind::Network : ClubKind::Local; }
-
 ClubRecords::ClubRecords(QString folder) : folder_(std::move(folder)) {}
 
 QString ClubRecords::path(ClubKind kind) const {

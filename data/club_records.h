@@ -15,7 +15,6 @@ namespace kirra {
 
 // The two clubs: games against the computer (Kirra.clb) and network games (Kirra.net).
 enum class ClubKind { Local, Network };
-ClubKind clubKindOf(GameMode mode);
 
 // The member whose game runs: slot 1..5 of the club, or a new player (6) whom the end of the
 // game puts into the club.

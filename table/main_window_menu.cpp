@@ -15,7 +15,8 @@
 namespace kirra {
 
 void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
-    const GameSetup setup = parts_.records.choose(clubKind(), slot, newPlayer);
+    // Every game that can begin here is one against the computer.
+    const GameSetup setup = parts_.records.choose(ClubKind::Local, slot, newPlayer);
     showScreen(table_);
     table_->startGame(setup);
 }
