@@ -41,7 +41,8 @@ constexpr Column kCycleColumn{38, 6};
 constexpr Column kPasswordColumn{44, 15};
 constexpr Column kTopTenScoreColumn{20, 6};
 
-const std::string kEmptySlotLine = std::string(37, kFiller) + " " + std::string(21, kFiller);
+constexpr std::string_view kEmptySlotLine = "##################################### #####################";
+static_assert(kEmptySlotLine.size() == kMemberLineLength);
 
 std::size_t expectedLength(std::size_t lineIndex) {
     if (lineIndex < kClubSlots) return kMemberLineLength;
@@ -94,7 +95,7 @@ std::string numberField(int value, int min, int max, std::size_t width) {
 }
 
 std::string memberLine(const MemberSlot& slot) {
-    if (!slot) return kEmptySlotLine;
+    if (!slot) return std::string(kEmptySlotLine);
     const long long rating = decimalUnits(slot->rating, kRatingDecimals, kRatingLimit);
     return nameField(slot->name) + alignRight(commaDecimal(rating, kRatingDecimals), kRatingColumn.width) +
            numberField(slot->games, 0, kMaxGames, kGamesColumn.width) + " " +

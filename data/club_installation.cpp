@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/club_file.h"
 
 namespace kirra {
@@ -5,7 +7,7 @@ namespace kirra {
 namespace {
 
 // Made-up players, so a fresh club has something to beat.
-const std::array<TopTenEntry, kTopTenRows> kInstallationTopTen{{
+constexpr std::array<std::pair<std::string_view, int>, kTopTenRows> kInstallationTopTen{{
     {"Alvero", 420},
     {"Brisenda", 380},
     {"Corvin", 345},
@@ -25,7 +27,8 @@ constexpr std::string_view kInstallationLabelFree = "0#####krl#";
 
 ClubFile installationClub() {
     ClubFile club;
-    club.topTen = kInstallationTopTen;
+    for (std::size_t i = 0; i < kTopTenRows; ++i)
+        club.topTen[i] = TopTenEntry{std::string(kInstallationTopTen[i].first), kInstallationTopTen[i].second};
     club.markerFree = std::string(26, '#');
     club.labelFree = kInstallationLabelFree;
     return club;
