@@ -53,9 +53,9 @@ bool checkClubFile(std::string_view bytes);
 // line 16 must all be right; nothing for any other bytes.
 std::optional<ClubFile> loadClubFile(std::string_view bytes);
 
-// The file's bytes, checksum included. Numbers are kept within their columns; characters of a name
-// or password that Windows-1251 cannot encode are left out, and free texts of the wrong length
-// are cut or padded with "#", so the bytes always load again.
+// The file's bytes, checksum included. Numbers are kept within their columns; control characters
+// and characters of a name or password that Windows-1251 cannot encode are left out, and free
+// texts of the wrong length are cut or padded with "#", so the bytes always load again.
 std::string saveClubFile(const ClubFile& club);
 
 // What a fresh installation holds: five empty slots, our own top ten, the marker line, the
