@@ -44,14 +44,9 @@ void ClubRecords::rename(const std::string& name, const std::string& password) {
     active_.member.password = password;
 }
 
-double ClubRecords::ratingAfter(int result) const {
-    const ClubMember& m = active_.member;
-    return localRating(m.games, m.rating, result, m.games + 1);
-}
-
 void ClubRecords::storeMember(const GameState& state) {
     ClubMember member = active_.member;
-    newRating_ = ratingAfter(state.result);
+    newRating_ = localRating(member.games, member.rating, state.result, member.games + 1);
     member.rating = newRating_;
     member.games += 1;
     member.cycleScore = state.total;

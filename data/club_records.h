@@ -49,8 +49,6 @@ public:
     const ActiveMember& active() const { return active_; }
     // The active member's new name and password, kept when the game is stored.
     void rename(const std::string& name, const std::string& password);
-    // The rating the running game gives the member with this result.
-    double ratingAfter(int result) const;
     // The top-ten place that the last stored game's cycle reached, 0 for none.
     int lastPlace() const { return lastPlace_; }
 

@@ -104,10 +104,11 @@ void MainWindow::openGameInformation() {
     const GameState& s = parts_.engine.state();
     const ActiveMember& active = parts_.records.active();
     const int result = s.finalShown ? s.result : s.remaining[1] - s.remaining[2];
-    GameInfoWindow window(texts_, QString::fromStdString(active.member.name),
-                          gameCount(s, active.member.cycleScore, result, active.member.rating,
-                                    parts_.records.ratingAfter(result)),
-                          this);
+    const GameCountInput input{.gameNumber = s.gameNumber,
+                               .cycleScore = active.member.cycleScore,
+                               .result = result,
+                               .rating = active.member.rating};
+    GameInfoWindow window(texts_, QString::fromStdString(active.member.name), gameCount(input), this);
     showDialog(window);
 }
 
