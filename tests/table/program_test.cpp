@@ -1,0 +1,195 @@
+// The whole program as a player meets it: the menu, the start dialog, a game, the windows at its
+// end, and the club and history files left behind.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ai/autopilot.h"
+#include "ai/both_seats.h"
+#include "data/club_file_io.h"
+#include "data/history_file_io.h"
+#include "table/end_of_game_window.h"
+#include "table/game_info_window.h"
+#include "table/main_window.h"
+#include "table/menu_screen.h"
+#include "table/pictures.h"
+#include "table/sound_player.h"
+#include "table/start_dialog.h"
+
+using namespace kirra;
+
+namespace {
+
+// A club whose first member has played 24 games: the next game ends a cycle.
+ClubFile clubWithAnna() {
+    ClubFile club = installationClub();
+    club.members[0] = ClubMember{.name = "Anna", .rating = 0.5, .games = 24, .cycleScore = 40, .password = "ab"};
+    club.members[1] = ClubMember{.name = "Boris", .rating = 0.25, .games = 3, .cycleScore = -20, .password = ""};
+    return club;
+}
+
+// The program's wiring over a data folder, with a fast clock; the computer plays seat 2 too.
+struct Program {
+    QTemporaryDir folder;
+    Settings settings;
+    Random dealing{5}, random1{1}, random2{2};
+    ShuffledDecks decks{dealing};
+    SettingsEngineOptions options{settings};
+    Engine engine{decks, options};
+    Computer computer{1, random1, options};
+    Computer local{2, random2, options};
+    BothSeats both{computer, local};
+    FlowController flow{engine};
+    Autopilot autopilot{engine, flow, local};
+    Pictures pictures;
+    SoundPlayer sounds;
+    ClubRecords records{folder.path()};
+    std::unique_ptr<MainWindow> window;
+
+    Program() {
+        settings.flyCards = false;
+        writeClubFile(folder.path() + "/Kirra.clb", clubWithAnna());
+        writeClubFile(folder.path() + "/Kirra.net", installationClub());
+        if (records.open()) qFatal("the club files did not open");
+        engine.setComputer(&both);
+        engine.setRecords(&records);
+        sounds.setEnabled(false);
+        window = std::make_unique<MainWindow>(
+            ProgramParts{engine, flow, computer, pictures, sounds, settings, records, folder.path(), 0.01});
+        window->table().setSpeed(6);
+        window->table().unattended = true;  // the autopilot names the contract
+        window->table().onIdle = [this] {
+            QTimer::singleShot(0, window.get(), [this] {
+                if (!window->table().busy()) window->table().input([this] { autopilot.step(); });
+            });
+        };
+        window->show();
+        window->showMenu();
+    }
+    ClubFile clubOnDisk() const { return readClubFile(folder.path() + "/Kirra.clb").club; }
+};
+
+// Answers the modal windows as they open, noting which came.
+struct Answers {
+    QTimer timer;
+    QString password;
+    int gameInfos = 0;
+    int endOfGames = 0;
+    QString endSound;
+    bool confirm = true;
+
+    Answers() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
+        timer.start();
+    }
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* start = qobject_cast<StartDialog*>(modal)) {
+            start->findChild<QLineEdit*>("password")->setText(password);
+            QTest::mouseClick(start->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        } else if (auto* info = qobject_cast<GameInfoWindow*>(modal)) {
+            ++gameInfos;
+            info->accept();
+        } else if (auto* end = qobject_cast<EndOfGameWindow*>(modal)) {
+            ++endOfGames;
+            endSound = end->soundName();
+            end->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    }
+};
+
+}  // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aMemberPlaysACycleEndingGameFromTheMenu() {
+        Program p;
+        Answers answers;
+        answers.password = "ab";
+        bool backAtMenu = false;
+        p.window->onMenuShown = [&] { backAtMenu = true; };
+        QTest::mouseClick(p.window->menu().clubRow(1), Qt::LeftButton);
+        QVERIFY(p.engine.state().tableActive);
+        QCOMPARE(p.engine.state().gameNumber, 25);
+        QVERIFY(QTest::qWaitFor([&] { return backAtMenu; }, 240000));
+
+        QCOMPARE(answers.gameInfos, 1);
+        QCOMPARE(answers.endOfGames, 1);
+        const ClubFile club = p.clubOnDisk();
+        const auto anna = std::find_if(club.members.begin(), club.members.end(),
+                                       [](const auto& m) { return m && m->name == "Anna"; });
+        QVERIFY(anna != club.members.end());
+        QCOMPARE((*anna)->games, 25);
+        QCOMPARE((*anna)->cycleScore, 0);  // the cycle's score went to the top ten's judgement
+        QCOMPARE((*anna)->password, std::string("ab"));
+        const int result = p.engine.state().result;
+        QCOMPARE((*anna)->rating, localRating(24, 0.5, result, 25));
+        const int place = p.records.lastPlace();
+        QCOMPARE(answers.endSound, QString(place == 1 ? "WFiBest" : place > 1 ? "WFiGood" : "WFiBads"));
+        if (place > 0) QCOMPARE(club.topTen[static_cast<std::size_t>(place - 1)].score, 40 + result);
+
+        const auto files = listHistoryFiles(p.records.historyFolder());
+        QCOMPARE(files.size(), std::size_t{1});
+        const auto rows = readHistoryFile(p.records.historyFolder(), 1);
+        QVERIFY(rows && rows->size() == 1);
+        QCOMPARE(rows->front().players, std::string("Anna"));
+        QCOMPARE(rows->front().result, std::to_string(result));
+        QCOMPARE(rows->front().kind, HistoryKind::Local);
+    }
+
+    void aWrongPasswordStartsNoGame() {
+        Program p;
+        Answers answers;
+        answers.password = "xy";
+        QTimer::singleShot(300, [] {
+            // The refusal's message box and then the dialog itself are closed.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+            if (auto* start = qobject_cast<StartDialog*>(QApplication::activeModalWidget())) start->reject();
+        });
+        answers.timer.stop();
+        QTimer::singleShot(50, [&] { answers.answer(); });
+        QTest::mouseClick(p.window->menu().clubRow(1), Qt::LeftButton);
+        QVERIFY(!p.engine.state().tableActive);
+    }
+
+    void leavingARunningGameCostsTheMemberItsSlot() {
+        Program p;
+        Answers answers;
+        answers.password = "";
+        p.window->table().onIdle = nullptr;  // nobody plays: the game waits at its start
+        QTest::mouseClick(p.window->menu().clubRow(2), Qt::LeftButton);
+        QVERIFY(p.engine.state().tableActive);
+        p.window->table().input([&] { p.flow.requestLeave(); });
+        QVERIFY(QTest::qWaitFor([&] { return !p.engine.state().tableActive; }, 10000));
+        const ClubFile club = p.clubOnDisk();
+        QCOMPARE(club.members[0]->name, std::string("Anna"));
+        QVERIFY(!club.members[1]);
+        QVERIFY(!p.window->menu().clubRow(2)->text().startsWith("Boris"));
+    }
+
+    void theCaptionFollowsTheLanguage() {
+        Program p;
+        QCOMPARE(p.window->windowTitle(), QString("Kirra — Card Game"));
+        p.settings.language = Language::Russian;
+        QMetaObject::invokeMethod(p.window.get(), "relabel");
+        QCOMPARE(p.window->windowTitle(), QString("Kirra — карточная игра"));
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "program_test.moc"
