@@ -49,6 +49,9 @@ public:
     // The "new buttons" setting: every button of every open window and every later one.
     static void setAltStyleForAll(bool on);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void mouseEntered();
     void mouseLeft();
@@ -60,6 +63,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QImage face() const;
+    void drawMiddle(QPainter& painter, int endWidth) const;
+    QPoint glyphPosition() const;
+    void drawText(QPainter& painter, QPoint offset);
+    void drawFocusMark(QPainter& painter);
+
     int colorSB_ = Red;
     QColor fontColour_ = Qt::white;
     QColor colorMouse_ = QColor(255, 255, 0);
@@ -69,7 +78,7 @@ private:
     int kLightSB_ = 0;
     bool kontur_ = true;
     bool smooth_ = true;
-    bool altStyle_ = false;
+    bool altStyle_;
     QImage glyph_;
     GlyphLayout glyphLayout_ = GlyphLayout::Left;
     int margin_ = -1;

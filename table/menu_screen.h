@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/club_file.h"
+#include "data/language.h"
+#include "menu_layout.h"
+#include "qiv_cards_button.h"
+#include "statistics_display.h"
+#include "table_fonts.h"
+#include "texts.h"
+
+namespace kirra {
+
+class AnimatedPicture;
+class Pictures;
+
+// What the main menu shows, from the settings, the club file and the account.
+struct MenuState {
+    ScaleModel scale{ScaleModel::kBaseWidth, ScaleModel::kBaseHeight};
+    bool fullScreen = false;
+    bool calendarShown = false;
+    Language language = Language::English;
+    int menuDesign = 0;     // 0 coloured buttons, 1 card texture
+    int captionColour = 1;  // 1..7
+    int clubViewMode = 1;   // 1 games and score, 2 games and rating
+    bool netGame = false;
+    bool gifAnimation = true;
+    std::array<std::optional<ClubMember>, kClubSlots> members;
+    // The logged-in account's row in place of slot 5 (local games only), as read from the service.
+    std::optional<std::string> accountRow;
+    TableFonts fonts;
+    bool loggedIn = false;
+};
+
+// The main menu: title, caption and heading pictures, the club table, the menu buttons, two
+// candles with flickering flames, the two animations and, in large windows, the digital clock
+// and the statistics display.
+class MenuScreen : public QWidget {
+    Q_OBJECT
+public:
+    using StatisticsSource = std::function<std::optional<StatisticsReading>(int figure)>;
+
+    explicit MenuScreen(Pictures& pictures, QWidget* parent = nullptr);
+    ~MenuScreen() override;
+
+    // Lays the menu out and paints it; on entry and after any change of what it shows.
+    void showMenuScreen(const MenuState& state, const QDateTime& now = QDateTime::currentDateTime());
+    // One tick of the 20 ms timer: the flames, the clock and, at second 1 of a minute, the
+    // statistics display.
+    void menuTick(const QDateTime& now);
+    // Where the statistics display reads its figures; until one is set the service never answers.
+    void setStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
+
+    const MenuLayout& layout() const { return layout_; }
+    const StatisticsFace& statistics() const { return statistics_; }
+    int flamePhase() const { return flamePhase_; }
+    TQivCardsButton* clubRow(int slot) { return &rows_.at(static_cast<std::size_t>(slot - 1)); }
+    TQivCardsButton* headerRow() { return &header_; }
+    TQivCardsButton* newPlayerButton() { return &newPlayer_; }
+    TQivCardsButton* topTenButton() { return &topTen_; }
+    TQivCardsButton* optionsButton() { return &options_; }
+    TQivCardsButton* historyButton() { return &history_; }
+    TQivCardsButton* modeButton() { return &mode_; }
+    TQivCardsButton* exitButton() { return &exit_; }
+
+Q_SIGNALS:
+    void clubRowClicked(int slot);  // 1..5, occupied rows only
+    void newPlayerClicked();
+    void topTenClicked();
+    void optionsClicked();
+    void historyClicked();
+    void modeClicked();
+    void exitClicked();
+    void captionClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void placeButtons();
+    void styleButtons();
+    void fillClubRows();
+    void paintBackground();
+    void paintFlames(QPainter& p) const;
+    void paintClock(QPainter& p) const;
+    void paintStatistics(QPainter& p) const;
+    void readStatistics(int minute);
+    QImage picture(const QString& name, QSize size) const;
+
+    Pictures& pictures_;
+    MenuState state_;
+    MenuLayout layout_;
+    Texts texts_;
+    QPixmap background_;
+    TQivCardsButton header_;
+    std::array<TQivCardsButton, kMenuClubRows> rows_;
+    std::array<bool, kMenuClubRows> occupied_{};
+    TQivCardsButton newPlayer_, topTen_, options_, history_, mode_, exit_;
+    AnimatedPicture* animations_[2];
+    StatisticsSource statisticsSource_;
+    StatisticsFace statistics_;
+    bool statisticsReadThisSecond_ = false;
+    int flamePhase_ = 0;
+    QTime clockShown_;
+    bool separatorShown_ = false;
+};
+
+}  // namespace kirra

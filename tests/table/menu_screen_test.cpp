@@ -1,0 +1,154 @@
+#include <QDateTime>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "table/menu_screen.h"
+#include "table/pictures.h"
+
+namespace kirra {
+namespace {
+
+ClubMember member(const char* name) { return {name, 1.5, 30, 120, "pw"}; }
+
+MenuState twoMembers() {
+    MenuState state;
+    state.members[0] = member("Ann");
+    state.members[1] = member("Bob");
+    return state;
+}
+
+QDateTime at(int hour, int minute, int second, int msec = 0) {
+    return QDateTime(QDate(2024, 3, 1), QTime(hour, minute, second, msec));
+}
+
+class MenuScreenTest : public testing::Test {
+protected:
+    Pictures pictures;
+    MenuScreen menu{pictures};
+};
+
+TEST_F(MenuScreenTest, OccupiedRowsReportTheirSlotAndEmptyRowsNothing) {
+    menu.showMenuScreen(twoMembers(), at(12, 0, 30));
+    std::vector<int> clicked;
+    QObject::connect(&menu, &MenuScreen::clubRowClicked, [&](int slot) { clicked.push_back(slot); });
+    QTest::mouseClick(menu.clubRow(2), Qt::LeftButton);
+    QTest::mouseClick(menu.clubRow(3), Qt::LeftButton);
+    QTest::mouseClick(menu.clubRow(1), Qt::LeftButton);
+    EXPECT_EQ(clicked, (std::vector<int>{2, 1}));
+}
+
+TEST_F(MenuScreenTest, TheAccountOccupiesTheFifthRowInLocalGamesOnly) {
+    MenuState state = twoMembers();
+    state.accountRow = "Star                    3     250";
+    menu.showMenuScreen(state, at(12, 0, 30));
+    EXPECT_TRUE(menu.clubRow(5)->text().startsWith("Star"));
+    EXPECT_EQ(menu.clubRow(5)->colorSB(), TQivCardsButton::Red);
+    EXPECT_EQ(menu.clubRow(4)->colorSB(), TQivCardsButton::Navy);
+    int clicked = 0;
+    QObject::connect(&menu, &MenuScreen::clubRowClicked, [&](int slot) { clicked = slot; });
+    QTest::mouseClick(menu.clubRow(5), Qt::LeftButton);
+    EXPECT_EQ(clicked, 5);
+
+    state.netGame = true;
+    menu.showMenuScreen(state, at(12, 0, 30));
+    EXPECT_TRUE(menu.clubRow(5)->text().startsWith("####"));
+    EXPECT_EQ(menu.clubRow(5)->colorSB(), TQivCardsButton::Navy);
+}
+
+TEST_F(MenuScreenTest, EachMenuButtonHasItsSignal) {
+    menu.showMenuScreen(twoMembers(), at(12, 0, 30));
+    struct Case {
+        TQivCardsButton* button;
+        void (MenuScreen::*signal)();
+    };
+    const Case cases[] = {
+        {menu.newPlayerButton(), &MenuScreen::newPlayerClicked}, {menu.topTenButton(), &MenuScreen::topTenClicked},
+        {menu.optionsButton(), &MenuScreen::optionsClicked},     {menu.historyButton(), &MenuScreen::historyClicked},
+        {menu.modeButton(), &MenuScreen::modeClicked},           {menu.exitButton(), &MenuScreen::exitClicked},
+    };
+    for (const Case& c : cases) {
+        int count = 0;
+        const auto connection = QObject::connect(&menu, c.signal, [&] { ++count; });
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(count, 1) << c.button->text().toStdString();
+        QObject::disconnect(connection);
+    }
+}
+
+TEST_F(MenuScreenTest, ClickOnTheCaption) {
+    menu.showMenuScreen(twoMembers(), at(12, 0, 30));
+    int clicks = 0;
+    QObject::connect(&menu, &MenuScreen::captionClicked, [&] { ++clicks; });
+    const Rect& caption = menu.layout().caption;
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(caption.left + caption.width / 2, caption.top + 10));
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(caption.left - 5, caption.top + 10));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuScreenTest, DesignsAndViewModes) {
+    MenuState state = twoMembers();
+    menu.showMenuScreen(state, at(12, 0, 30));
+    EXPECT_EQ(menu.headerRow()->colorSB(), TQivCardsButton::Blue);
+    EXPECT_EQ(menu.exitButton()->colorSB(), TQivCardsButton::Red);
+    EXPECT_EQ(menu.newPlayerButton()->fontColour(), QColor(0, 255, 255));
+    EXPECT_TRUE(menu.headerRow()->text().contains("Score"));
+    EXPECT_TRUE(menu.clubRow(1)->text().endsWith("120"));
+
+    state.menuDesign = 1;
+    state.clubViewMode = 2;
+    menu.showMenuScreen(state, at(12, 0, 30));
+    EXPECT_EQ(menu.clubRow(1)->colorSB(), TQivCardsButton::CardTexture);
+    EXPECT_EQ(menu.headerRow()->kLightSB(), 50);
+    EXPECT_EQ(menu.headerRow()->fontColour(), QColor(128, 50, 50));
+    EXPECT_EQ(menu.exitButton()->fontColour(), QColor(200, 176, 50));
+    EXPECT_FALSE(menu.headerRow()->lightFont());
+    EXPECT_TRUE(menu.headerRow()->text().contains("Rating"));
+    EXPECT_TRUE(menu.clubRow(1)->text().endsWith("1,50"));
+}
+
+TEST_F(MenuScreenTest, FlamesCycleThroughSixPhases) {
+    menu.showMenuScreen(twoMembers(), at(12, 0, 30));
+    const int start = menu.flamePhase();
+    menu.menuTick(at(12, 0, 30, 20));
+    EXPECT_EQ(menu.flamePhase(), (start + 1) % kFlamePhases);
+    for (int tick = 0; tick < kFlamePhases - 1; ++tick) menu.menuTick(at(12, 0, 30, 40));
+    EXPECT_EQ(menu.flamePhase(), start);
+}
+
+TEST_F(MenuScreenTest, StatisticsAreReadOnLayoutAndOnceAtSecondOne) {
+    std::vector<int> asked;
+    menu.setStatisticsSource([&](int figure) -> std::optional<StatisticsReading> {
+        asked.push_back(figure);
+        return StatisticsReading{4321, "Eve"};
+    });
+    MenuState state = twoMembers();
+    state.scale = ScaleModel(1290, 850);
+    menu.showMenuScreen(state, at(12, 2, 30));
+    menu.menuTick(at(12, 12, 0, 980));
+    menu.menuTick(at(12, 12, 1, 0));
+    menu.menuTick(at(12, 12, 1, 20));
+    menu.menuTick(at(12, 12, 2, 0));
+    EXPECT_EQ(asked, (std::vector<int>{3, 7}));
+    EXPECT_EQ(menu.statistics().value, "4321");
+    menu.menuTick(at(12, 13, 1, 0));
+    EXPECT_EQ(asked, (std::vector<int>{3, 7, 7}));
+    EXPECT_EQ(menu.statistics().hint, "Club members: ");
+
+    state.loggedIn = true;
+    menu.showMenuScreen(state, at(12, 12, 30));
+    EXPECT_EQ(asked.back(), kQivsFigure);
+}
+
+TEST_F(MenuScreenTest, WithoutAServiceTheDisplayShowsZeros) {
+    MenuState state = twoMembers();
+    state.scale = ScaleModel(1290, 850);
+    menu.showMenuScreen(state, at(12, 0, 30));
+    EXPECT_EQ(menu.statistics().figure, 1);
+    EXPECT_EQ(menu.statistics().value, "00");
+    EXPECT_EQ(menu.statistics().hint, "Dynamic IQ for Windows (percent): NO CONNECT");
+}
+
+}  // namespace
+}  // namespace kirra
