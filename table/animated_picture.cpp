@@ -15,8 +15,10 @@ constexpr int kMostFrames = 99;
 AnimatedPicture::AnimatedPicture(Pictures& pictures, const QString& name, QWidget* parent, int frameMs)
     : QWidget(parent), pictures_(pictures), name_(name) {
     while (frameCount_ < kMostFrames && pictures_.baseSize(frameName(frameCount_)).isValid()) ++frameCount_;
-    if (frameCount_ == 0) frameCount_ = 1;  // a still picture: "<name>" itself
-    else framed_ = true;
+    if (frameCount_ == 0) {  // a still picture: "<name>" itself
+        framed_ = false;
+        frameCount_ = 1;
+    }
     baseSize_ = pictures_.baseSize(frameName(0));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setInterval(frameMs);
@@ -27,7 +29,7 @@ AnimatedPicture::AnimatedPicture(Pictures& pictures, const QString& name, QWidge
 }
 
 QString AnimatedPicture::frameName(int frame) const {
-    if (!framed_ && frameCount_ > 0) return name_;
+    if (!framed_) return name_;
     return name_ + '-' + QStringLiteral("%1").arg(frame + 1, 2, 10, QLatin1Char('0'));
 }
 

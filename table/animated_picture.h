@@ -32,7 +32,7 @@ private:
     Pictures& pictures_;
     QString name_;
     int frameCount_ = 0;
-    bool framed_ = false;
+    bool framed_ = true;
     int frame_ = 0;
     QSize baseSize_;
     QTimer timer_;
