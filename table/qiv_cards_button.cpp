@@ -41,7 +41,12 @@ void TQivCardsButton::setKLightSB(int percent) { kLightSB_ = percent; update(); 
 void TQivCardsButton::setKontur(bool on) { kontur_ = on; update(); }
 void TQivCardsButton::setSmooth(bool on) { smooth_ = on; update(); }
 void TQivCardsButton::setAltStyle(bool on) { altStyle_ = on; update(); }
-void TQivCardsButton::setGlyph(const QImage& glyph, GlyphLayout layout) { glyph_ = glyph; glyphLayout_ = layout; update(); }
+void TQivCardsButton::setGlyph(const QImage& glyph, GlyphLayout layout) {
+    glyph_ = glyph;
+    glyphLayout_ = layout;
+    updateGeometry();
+    update();
+}
 void TQivCardsButton::setMargin(int margin) { margin_ = margin; update(); }
 
 void TQivCardsButton::setHeightSB(int heightClass) {
