@@ -1,7 +1,8 @@
 #include "contract_dialog.h"
 
 #include <QGridLayout>
-#include <QPushButton>
+
+#include "qiv_cards_button.h"
 
 namespace kirra {
 
@@ -22,18 +23,18 @@ ContractDialog::ContractDialog(int bid, bool roundTo5, const Texts& texts, QWidg
     for (int row = 0; row < 3; ++row) {
         for (int sign : {-1, +1}) {
             const int delta = sign * steps[row];
-            auto* button = new QPushButton((sign < 0 ? "−" : "+") + QString::number(steps[row]));
+            auto* button = new TQivCardsButton((sign < 0 ? "−" : "+") + QString::number(steps[row]));
             button->setObjectName(QStringLiteral("step%1").arg(delta));
             button->setEnabled(model_.stepEnabled(delta));
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, delta] { step(delta); });
+            connect(button, &TQivCardsButton::clicked, this, [this, delta] { step(delta); });
             grid->addWidget(button, row + 1, sign < 0 ? 0 : 2);
         }
     }
-    auto* ok = new QPushButton(texts(Word::Ok));
+    auto* ok = new TQivCardsButton(texts(Word::Ok));
     ok->setObjectName("ok");
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &TQivCardsButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, 4, 0, 1, 3);
     number_->setText(QString::number(model_.value));
 }

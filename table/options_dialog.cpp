@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -21,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "pictures.h"
+#include "qiv_cards_button.h"
 #include "speed_dialog.h"
 
 namespace kirra {
@@ -123,9 +123,9 @@ OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dat
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
-    auto* ok = new QPushButton;
+    auto* ok = new TQivCardsButton;
     caption(ok, Word::Ok);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &TQivCardsButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
     pages_->setCurrentIndex(lastPage);
@@ -203,8 +203,8 @@ QListWidget* OptionsDialog::listBox(const char* name, std::vector<Word> items, i
 }
 
 // Downloading a pack comes later; the button only shows whether the pack is missing.
-QPushButton* OptionsDialog::packButton(const QString& fileName) {
-    auto* button = new QPushButton(fileName);
+TQivCardsButton* OptionsDialog::packButton(const QString& fileName) {
+    auto* button = new TQivCardsButton(fileName);
     button->setObjectName("pack:" + fileName);
     button->setEnabled(!packInstalled(dataFolder_, fileName));
     return button;
@@ -272,12 +272,13 @@ QWidget* OptionsDialog::generalPage() {
     boxes->addWidget(
         checkBox("flyCards", Word::FlyCards, settings_.flyCards, [this](bool on) { Q_EMIT flyCardsChanged(on); }));
     boxes->addWidget(checkBox("ownCursor", Word::RedMouseCursor, settings_.ownCursor));
-    boxes->addWidget(checkBox("newButtons", Word::NewButtons, settings_.newButtons));
+    boxes->addWidget(checkBox("newButtons", Word::NewButtons, settings_.newButtons,
+                              [](bool on) { TQivCardsButton::setAltStyleForAll(on); }));
     layout->addWidget(multimedia, 2, 1);
 
-    speedButton_ = new QPushButton;
+    speedButton_ = new TQivCardsButton;
     speedButton_->setObjectName("speed");
-    connect(speedButton_, &QPushButton::clicked, this, [this] {
+    connect(speedButton_, &TQivCardsButton::clicked, this, [this] {
         SpeedDialog dialog(settings_.speed, texts_, this);
         connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
             settings_.speed = speed;
@@ -289,7 +290,7 @@ QWidget* OptionsDialog::generalPage() {
     });
     layout->addWidget(speedButton_, 3, 0);
     // The passport belongs to the online services, which come later.
-    auto* passport = new QPushButton;
+    auto* passport = new TQivCardsButton;
     passport->setObjectName("passport");
     passport->setEnabled(false);
     caption(passport, Word::Passport);
@@ -419,7 +420,7 @@ QWidget* OptionsDialog::fontsPage() {
     fontScale_->setRange(kFontScaleRange.min, kFontScaleRange.max);
     auto* scaleLabel = new QLabel;
     caption(scaleLabel, Word::ScalePercent);
-    auto* byDefault = new QPushButton;
+    auto* byDefault = new TQivCardsButton;
     byDefault->setObjectName("fontDefault");
     caption(byDefault, Word::Default);
     layout->addWidget(fontFace_, 0, 1, 1, 2);
@@ -452,7 +453,7 @@ QWidget* OptionsDialog::fontsPage() {
         Q_EMIT fontsChanged();
         Q_EMIT changed();
     });
-    connect(byDefault, &QPushButton::clicked, this, [this] {
+    connect(byDefault, &TQivCardsButton::clicked, this, [this] {
         settings_.fonts = Settings{}.fonts;
         loadFontSlot();
         Q_EMIT fontsChanged();

@@ -15,7 +15,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -24,6 +23,7 @@ class QWidget;
 namespace kirra {
 
 class Pictures;
+class TQivCardsButton;
 
 // The window sizes 1..5 a screen of this size can hold, in setting order (full screen always fits).
 std::vector<int> fittingWindowSizes(QSize screen);
@@ -75,7 +75,7 @@ private:
     QAbstractButton* checkBox(const char* name, Word row, bool& field, std::function<void(bool)> after = {});
     QComboBox* comboBox(const char* name, std::vector<Word> items, int index, std::function<void(int)> write);
     QListWidget* listBox(const char* name, std::vector<Word> items, int row, std::function<void(int)> write);
-    QPushButton* packButton(const QString& fileName);
+    TQivCardsButton* packButton(const QString& fileName);
 
     void refreshSpeed();
     void refreshWindowSizeDependents();
@@ -91,7 +91,7 @@ private:
     Texts texts_;
     std::vector<std::function<void()>> captions_;
     QTabWidget* pages_ = nullptr;
-    QPushButton* speedButton_ = nullptr;
+    TQivCardsButton* speedButton_ = nullptr;
     QComboBox* windowSize_ = nullptr;
     QWidget* saveGames_ = nullptr;
     QAbstractButton* gifBox_ = nullptr;

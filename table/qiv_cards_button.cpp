@@ -41,7 +41,12 @@ void TQivCardsButton::setKLightSB(int percent) { kLightSB_ = percent; update(); 
 void TQivCardsButton::setKontur(bool on) { kontur_ = on; update(); }
 void TQivCardsButton::setSmooth(bool on) { smooth_ = on; update(); }
 void TQivCardsButton::setAltStyle(bool on) { altStyle_ = on; update(); }
-void TQivCardsButton::setGlyph(const QImage& glyph, GlyphLayout layout) { glyph_ = glyph; glyphLayout_ = layout; update(); }
+void TQivCardsButton::setGlyph(const QImage& glyph, GlyphLayout layout) {
+    glyph_ = glyph;
+    glyphLayout_ = layout;
+    updateGeometry();
+    update();
+}
 void TQivCardsButton::setMargin(int margin) { margin_ = margin; update(); }
 
 void TQivCardsButton::setHeightSB(int heightClass) {
@@ -65,15 +70,20 @@ QSize TQivCardsButton::sizeHint() const {
 
 QSize TQivCardsButton::minimumSizeHint() const { return sizeHint(); }
 
-// The ends, the middle and the glyph, before the pressed offset.
+// The ends, the middle and the glyph, before the pressed offset; in device pixels, so the
+// artwork stays sharp on dense screens.
 QImage TQivCardsButton::face() const {
-    QImage canvas(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    QImage canvas(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     const int h = height();
     const int end = button::endWidth(h);
     const QString set = (altStyle_ ? 'Q' : 'R') + QString::number(button::heightClass(h));
     const auto piece = [&](const QString& suffix, QSize size) {
-        return buttonPiece({set + suffix, size, colorSB_, kLightSB_, altStyle_, smooth_});
+        QImage image = buttonPiece({set + suffix, size * ratio, colorSB_, kLightSB_, altStyle_, smooth_});
+        image.setDevicePixelRatio(ratio);
+        return image;
     };
     QPainter painter(&canvas);
     painter.drawImage(0, 0, piece("_L", {end, h - 1}));

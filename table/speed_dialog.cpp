@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qiv_cards_button.h"
 
 namespace kirra {
 
@@ -31,8 +32,8 @@ SpeedDialog::SpeedDialog(int speed, const Texts& texts, QWidget* parent)
         labels->addWidget(new QLabel(QString::number(i)), 0, Qt::AlignCenter);
     }
     layout->addLayout(labels);
-    auto* ok = new QPushButton(texts(Word::Ok));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new TQivCardsButton(texts(Word::Ok));
+    connect(ok, &TQivCardsButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok);
 
     connect(slider_, &QSlider::valueChanged, this, [this](int value) {

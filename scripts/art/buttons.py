@@ -2,7 +2,7 @@
 
 "R" pieces carry the red gradient whose rows the button also draws as lines in its middle, so
 they are read from the C++ table. "Q" pieces are the rounder, glossy alternative style; their
-outline and gloss are neutral greys and white, which the recolouring leaves alone. Everything is
+dark outline and white glint are far from red, which the alternative recolouring leaves alone. Everything is
 drawn in red tones: the button recolours the pieces into its other schemes.
 """
 import pathlib
@@ -72,20 +72,23 @@ def red_pieces(height, end, rows):
 
 
 def glossy_defs(height):
-    defs = linear("body", 0, 0, 0, height, [(0, "#f0604c"), (0.48, "#c81810"), (0.52, "#a80800"),
-                                            (1, "#f04030")])
-    defs += linear("gloss", 0, 0, 0, height * 0.46, [(0, "#ffffff", 0.75), (1, "#ffffff", 0.12)])
+    # The reds stay within the recolouring's reach of pure red, so every scheme tints them; only
+    # the outline and the white glint are far from red and keep their look.
+    defs = linear("body", 0, 0, 0, height, [(0, "#c82818"), (0.49, "#b40a04"), (0.51, "#a00000"),
+                                            (1, "#f03c28")])
+    defs += linear("gloss", 0, 0, 0, height * 0.47, [(0, "#ff7f6e"), (1, "#ee4a38")])
     return defs
 
 
 def glossy_end(width, height):
     ry = min(height / 2 - 0.5, 1.3 * width)
-    gloss_bottom = height * 0.46
+    gloss_bottom = height * 0.47
+    gloss_ry = min(ry - 1.5, (gloss_bottom - 2) / 2)
     body = path(left_rounded(0.5, 0.5, width, height - 0.5, width - 0.5, ry), fill="url(#body)")
+    body += path(left_rounded(2, 2, width, gloss_bottom, width - 2, gloss_ry), fill="url(#gloss)")
+    body += path(f"M{n(width * 0.75)} 3.5H{n(width)}", fill="none", stroke="#ffffff", stroke_width=1)
     body += path(left_rounded(0.5, 0.5, width, height - 0.5, width - 0.5, ry, False), fill="none",
                  stroke=OUTLINE, stroke_width=1)
-    gloss_ry = min(ry - 2, (gloss_bottom - 2) / 2)
-    body += path(left_rounded(2.5, 2, width, gloss_bottom, width - 2.5, gloss_ry), fill="url(#gloss)")
     return body
 
 
@@ -93,9 +96,10 @@ def glossy_pieces(height, end):
     defs = glossy_defs(height)
     left = glossy_end(end, height)
     middle = rect(0, 0.5, MIDDLE_WIDTH, height - 1, fill="url(#body)")
+    middle += rect(0, 2, MIDDLE_WIDTH, height * 0.47 - 2, fill="url(#gloss)")
+    middle += path(f"M0 3.5H{MIDDLE_WIDTH}", fill="none", stroke="#ffffff", stroke_width=1)
     middle += path(f"M0 0.5H{MIDDLE_WIDTH}M0 {n(height - 0.5)}H{MIDDLE_WIDTH}", fill="none",
                    stroke=OUTLINE, stroke_width=1)
-    middle += rect(0, 2, MIDDLE_WIDTH, height * 0.46 - 2, fill="url(#gloss)")
     return {
         f"Q{height}_L": svg(end, height, left, defs),
         f"Q{height}_R": svg(end, height, mirrored(end, left), defs),

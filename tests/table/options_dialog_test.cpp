@@ -18,6 +18,7 @@
 #include "table/table_screen.h"
 #include "table/options_dialog.h"
 #include "table/pictures.h"
+#include "table/qiv_cards_button.h"
 #include "table/sound_player.h"
 
 using namespace kirra;
@@ -138,6 +139,21 @@ private Q_SLOTS:
         QCOMPARE(size.takeFirst().at(0).toInt(), 2);
         QCOMPARE(fonts.count(), 1);
         QCOMPARE(language.takeFirst().at(0).value<Language>(), Language::French);
+    }
+
+    void newButtonsRestylesEveryButton() {
+        TQivCardsButton::setAltStyleForAll(false);
+        Settings settings;
+        OptionsDialog dialog(settings, pictures_, emptyFolder());
+        QWidget otherWindow;
+        auto* other = new TQivCardsButton(&otherWindow);
+        auto* box = dialog.findChild<QAbstractButton*>("newButtons");
+        box->click();
+        QVERIFY(other->altStyle());
+        QVERIFY(dialog.findChild<TQivCardsButton*>("speed")->altStyle());
+        box->click();
+        QVERIFY(!other->altStyle());
+        QVERIFY(!dialog.findChild<TQivCardsButton*>("speed")->altStyle());
     }
 
     void fontDefaultRestoresAllFourSlots() {
