@@ -41,7 +41,8 @@ StartDialog::StartDialog(const Texts& texts, Look look, const QString& playerNam
     } else {
         name_ = addField("name", nameLimit_);
         name_->setText(initialName(playerName, nameLimit_, texts(Word::MrX)));
-        name_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kNameLimit, QLatin1Char('W'))) / 2);
+        // Room for a whole name of ordinary letters.
+        name_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kNameLimit + 2, QLatin1Char('x'))));
         form->addRow(texts(look.nameLabel).trimmed(), name_);
     }
     password_ = addField("password", kPasswordLimit);
