@@ -1,0 +1,114 @@
+#include "start_dialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "cp1251_validator.h"
+#include "qiv_cards_button.h"
+
+namespace kirra {
+
+namespace {
+
+QString utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+StartDialog::StartDialog(const Texts& texts, const QString& playerName, std::optional<ClubMember> member,
+                         bool netGame, QWidget* parent)
+    : StartDialog(texts, {Word::Welcome, Word::PlayerColon}, playerName, std::move(member), netGame, parent) {}
+
+StartDialog::StartDialog(const Texts& texts, Look look, const QString& playerName,
+                         std::optional<ClubMember> member, bool netGame, QWidget* parent)
+    : QDialog(parent),
+      texts_(texts),
+      member_(std::move(member)),
+      // A member's name is fixed and was checked when it was made.
+      nameLimit_(member_ ? kNameLimit : nameLimit(netGame)) {
+    setWindowTitle(texts(look.title));
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    if (member_) {
+        auto* fixedName = new QLabel(utf8(member_->name));
+        fixedName->setObjectName("memberName");
+        QFont bold = fixedName->font();
+        bold.setBold(true);
+        fixedName->setFont(bold);
+        form->addRow(texts(look.nameLabel).trimmed(), fixedName);
+    } else {
+        name_ = addField("name", nameLimit_);
+        name_->setText(initialName(playerName, nameLimit_, texts(Word::MrX)));
+        // Room for a whole name of ordinary letters.
+        name_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kNameLimit + 2, QLatin1Char('x'))));
+        form->addRow(texts(look.nameLabel).trimmed(), name_);
+    }
+    password_ = addField("password", kPasswordLimit);
+    password_->setEchoMode(QLineEdit::Password);
+    form->addRow(texts(Word::PasswordColon), password_);
+    if (!member_) {
+        repetition_ = addField("repetition", kPasswordLimit);
+        repetition_->setEchoMode(QLineEdit::Password);
+        form->addRow(texts(Word::RepeatPasswordColon), repetition_);
+    }
+
+    auto* ok = new TQivCardsButton(texts(Word::Ok));
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &StartDialog::accept);
+    auto* cancel = new TQivCardsButton(texts(Word::Cancel));
+    cancel->setObjectName("cancel");
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &StartDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    (name_ ? name_ : password_)->setFocus();
+}
+
+QLineEdit* StartDialog::addField(const QString& objectName, int maxLength) {
+    auto* field = new QLineEdit;
+    field->setObjectName(objectName);
+    field->setMaxLength(maxLength);
+    field->setValidator(new Cp1251Validator(field));
+    return field;
+}
+
+QString StartDialog::name() const {
+    return name_ ? name_->text().trimmed() : utf8(member_->name);
+}
+
+QString StartDialog::password() const { return storedPassword(password_->text()); }
+
+void StartDialog::accept() {
+    const StartEntry entry{name(), password_->text(), repetition_ ? repetition_->text() : QString()};
+    const auto memberPassword = member_ ? std::optional(utf8(member_->password)) : std::nullopt;
+    const StartProblem problem = checkStartEntry(entry, nameLimit_, memberPassword);
+    if (problem == StartProblem::None) {
+        QDialog::accept();
+    } else {
+        refuse(problem);
+    }
+}
+
+// The message does not block: the dialog stays open behind it, the field at fault in focus.
+void StartDialog::refuse(StartProblem problem) {
+    QLineEdit* field = problem == StartProblem::IncorrectName && name_ ? name_ : password_;
+    field->setFocus();
+    field->selectAll();
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), texts_(problemMessage(problem)),
+                                QMessageBox::NoButton, this);
+    box->addButton(new TQivCardsButton(texts_(Word::Ok)), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace kirra
