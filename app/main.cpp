@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         const auto found = std::find_if(members.begin(), members.end(),
                                         [&](const auto& m) { return m && m->name == name; });
         if (!demoMember.isEmpty() && found != members.end()) window.beginGame(static_cast<int>(found - members.begin()) + 1);
-        else window.beginGame(kNewPlayerProfile, {.name = name});
+        else window.beginGame(kNewPlayerProfile, {.name = name, .password = ""});
     };
     if (demo) {
         window.setUnattended(true);

@@ -44,6 +44,9 @@ public:
     // A game for the member of slot 1..5, or a new player (slot 6) of that name and password.
     void beginGame(int slot, const ClubMember& newPlayer = {});
 
+    // Every screen and the caption in the settings' language.
+    void relabel();
+
     TableScreen& table() { return *table_; }
     MenuScreen& menu() { return *menu_; }
     IntroScreen& intro() { return *intro_; }
@@ -60,7 +63,6 @@ protected:
 private:
     void tick();
     void applyWindowSize();
-    void relabel();
     ScaleModel scale() const;
     ClubKind clubKind() const;
     void showScreen(QWidget* screen);
@@ -92,6 +94,7 @@ private:
     TableScreen* table_;
     bool unattended_ = false;
     bool closingConfirmed_ = false;
+    int historySelection_ = 0;  // the history file last looked at in this run
 };
 
 }  // namespace kirra

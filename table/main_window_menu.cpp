@@ -53,8 +53,9 @@ void MainWindow::openTopTen() {
 }
 
 void MainWindow::openHistory() {
-    HistoryWindow window(texts_, parts_.records.historyFolder(), this);
+    HistoryWindow window(texts_, parts_.records.historyFolder(), historySelection_, this);
     window.exec();
+    historySelection_ = window.selectedFile();
 }
 
 void MainWindow::openOptions() {
@@ -113,7 +114,8 @@ void MainWindow::openGameInformation() {
 }
 
 void MainWindow::openChangeName() {
-    ChangeNameDialog dialog(texts_, parts_.settings.netGame, this);
+    ChangeNameDialog dialog(texts_, QString::fromStdString(parts_.records.active().member.name),
+                            parts_.settings.netGame, this);
     if (dialog.exec() != QDialog::Accepted) return;
     parts_.records.rename(dialog.name().toStdString(), dialog.password().toStdString());
     QMessageBox::information(this, windowTitle(), texts_(Word::NameAndPasswordChanged));

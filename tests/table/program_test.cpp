@@ -169,18 +169,18 @@ private Q_SLOTS:
         QTest::mouseClick(p.window->menu().clubRow(2), Qt::LeftButton);
         QVERIFY(p.engine.state().tableActive);
         p.window->table().input([&] { p.flow.requestLeave(); });
-        QVERIFY(QTest::qWaitFor([&] { return !p.engine.state().tableActive; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return p.engine.state().menuActive; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !p.window->menu().clubRow(2)->text().startsWith("Boris"); }, 10000));
         const ClubFile club = p.clubOnDisk();
         QCOMPARE(club.members[0]->name, std::string("Anna"));
         QVERIFY(!club.members[1]);
-        QVERIFY(!p.window->menu().clubRow(2)->text().startsWith("Boris"));
     }
 
     void theCaptionFollowsTheLanguage() {
         Program p;
         QCOMPARE(p.window->windowTitle(), QString("Kirra — Card Game"));
         p.settings.language = Language::Russian;
-        QMetaObject::invokeMethod(p.window.get(), "relabel");
+        p.window->relabel();
         QCOMPARE(p.window->windowTitle(), QString("Kirra — карточная игра"));
     }
 };
