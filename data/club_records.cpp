@@ -61,7 +61,10 @@ void ClubRecords::appendHistory(const GameState& state) {
     const QDateTime now = QDateTime::currentDateTime();
     HistoryEntry entry;
     entry.time = now.toString("hh:mm").toStdString();
-    entry.date = QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
+    // The column holds ten characters; a longer short date would lose its year.
+    QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
+    if (date.size() > 10) date = now.date().toString(Qt::ISODate);
+    entry.date = date.toStdString();
     entry.players = active_.member.name;
     if (activeKind_ == ClubKind::Network) entry.players += "/" + state.seatName[1];
     entry.result = state.result;
