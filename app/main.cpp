@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "data/settings_file.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
+#include "table/message_box.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
 
@@ -41,13 +41,9 @@ QString clubFileMessage(const Texts& texts, const ClubRecords::Problem& problem)
 }
 
 // A headless run tells on standard error; a player gets a message box.
-void tell(bool headless, QMessageBox::Icon icon, const QString& message) {
-    if (headless) {
-        qWarning("%s", qUtf8Printable(message));
-        return;
-    }
-    QMessageBox box(icon, Texts{}(Word::ProductName), message, QMessageBox::Ok);
-    box.exec();
+void tell(bool headless, QMessageBox::Icon icon, const QString& message, const Texts& texts) {
+    if (headless) qWarning("%s", qUtf8Printable(message));
+    else tellModally(nullptr, icon, message, texts);
 }
 
 }  // namespace
@@ -87,14 +83,15 @@ int main(int argc, char** argv) {
     // and the settings are not written in such a run.
     ClubRecords records(folder);
     if (const auto problem = records.open()) {
-        tell(demo, QMessageBox::Critical, clubFileMessage(Texts(settings.language), *problem));
+        tell(demo, QMessageBox::Critical, clubFileMessage(Texts(settings.language), *problem), Texts(settings.language));
         return 1;
     }
     for (ClubKind kind : {ClubKind::Local, ClubKind::Network}) {
         if (records.writable(kind)) continue;
         const Texts texts(settings.language);
         tell(demo, QMessageBox::Warning,
-             texts(Word::TheFile) + QDir::toNativeSeparators(records.path(kind)) + texts(Word::HasIncorrectAttributes));
+             texts(Word::TheFile) + QDir::toNativeSeparators(records.path(kind)) + texts(Word::HasIncorrectAttributes),
+             texts);
     }
     if (records.club(ClubKind::Local).asksForRussian()) settings.language = Language::Russian;
     const QString demoMember = cli.value(asOption);
@@ -156,9 +153,8 @@ int main(int argc, char** argv) {
     const int rc = app.exec();
     if (cli.isSet(shotOption)) window.grab().save(cli.value(shotOption));
     if (!writeSettingsFile(settingsPath, settings)) {
-        const QString message = Texts(settings.language)(Word::CantSaveOptions);
-        if (demo) qWarning("%s", qUtf8Printable(message));  // nobody is there to press OK
-        else QMessageBox::critical(nullptr, window.windowTitle(), message);
+        const Texts texts(settings.language);
+        tell(demo, QMessageBox::Critical, texts(Word::CantSaveOptions), texts);
     }
     return rc;
 }

@@ -1,12 +1,11 @@
 // The main window's menu buttons and the windows of a running or finished game.
-#include <QMessageBox>
-
 #include "change_name_dialog.h"
 #include "end_of_game_window.h"
 #include "game_info_window.h"
 #include "history_window.h"
 #include "main_window.h"
 #include "menu_screen.h"
+#include "message_box.h"
 #include "options_dialog.h"
 #include "sound_player.h"
 #include "start_dialog.h"
@@ -24,7 +23,7 @@ void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
 // Games of the network club need the network play, which this version does not have yet.
 bool MainWindow::refuseNetworkGame() {
     if (!parts_.settings.netGame) return false;
-    QMessageBox::information(this, windowTitle(), texts_(Word::NetworkPlayIsNotAvailableYet));
+    tellModally(this, QMessageBox::Information, texts_(Word::NetworkPlayIsNotAvailableYet), texts_);
     return true;
 }
 
@@ -118,7 +117,7 @@ void MainWindow::openChangeName() {
                             parts_.settings.netGame, this);
     if (dialog.exec() != QDialog::Accepted) return;
     parts_.records.rename(dialog.name().toStdString(), dialog.password().toStdString());
-    QMessageBox::information(this, windowTitle(), texts_(Word::NameAndPasswordChanged));
+    tellModally(this, QMessageBox::Information, texts_(Word::NameAndPasswordChanged), texts_);
 }
 
 void MainWindow::showEndOfCycle() {
@@ -134,7 +133,7 @@ void MainWindow::reportWriteFailure(ClubRecords::WriteFailure failure) {
     const QString message = failure == ClubRecords::WriteFailure::Club ? texts_(Word::ErrorOfDiskWriting)
                                                                        : QStringLiteral("Cann`t save history!");
     if (unattended_) qWarning("%s", qUtf8Printable(message));
-    else QMessageBox::critical(this, windowTitle(), message);
+    else tellModally(this, QMessageBox::Critical, message, texts_);
 }
 
 }  // namespace kirra

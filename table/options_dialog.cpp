@@ -11,7 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
+#include "message_box.h"
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -623,10 +623,8 @@ bool OptionsDialog::graphicsPackInstalled() const { return packInstalled(dataFol
 void OptionsDialog::designNeedsGraphics() {
     if (graphicsPackInstalled()) return;
     for (QComboBox* combo : {menuDesign_, tableDesign_, auxDesign_}) combo->setCurrentIndex(0);
-    auto* notice = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                   texts_(Word::CantFindTheFile) + " " + kGraphicsPack, QMessageBox::Ok, this);
+    QMessageBox* notice = messageBox(this, QMessageBox::Warning, texts_(Word::CantFindTheFile) + " " + kGraphicsPack, texts_);
     notice->setObjectName("missingPack");
-    notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();
 }
 

@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
+#include "message_box.h"
 #include <QVBoxLayout>
 
 #include "cp1251_validator.h"
@@ -104,11 +104,7 @@ void StartDialog::refuse(StartProblem problem) {
     QLineEdit* field = problem == StartProblem::IncorrectName && name_ ? name_ : password_;
     field->setFocus();
     field->selectAll();
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), texts_(problemMessage(problem)),
-                                QMessageBox::NoButton, this);
-    box->addButton(new TQivCardsButton(texts_(Word::Ok)), QMessageBox::AcceptRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    messageBox(this, QMessageBox::Warning, texts_(problemMessage(problem)), texts_)->open();
 }
 
 }  // namespace kirra

@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QMessageBox>
+#include "message_box.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrent>
@@ -219,7 +219,7 @@ void TableScreen::askContract(const fx::AskContract& ask) {
 
 bool TableScreen::confirm(Word question) {
     const QString text = texts_(question) + "\n" + texts_(Word::AllDatasForWantOfItWillBeLost);
-    return QMessageBox::question(this, window()->windowTitle(), text) == QMessageBox::Yes;
+    return askYesNo(this, text, texts_);
 }
 
 void TableScreen::setLanguage(Language language) {

@@ -101,7 +101,9 @@ struct Answers {
             endSound = end->soundName();
             end->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+            const auto wanted = confirm ? QMessageBox::YesRole : QMessageBox::NoRole;
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == wanted || box->buttons().size() == 1) b->click();
         }
     }
 };
