@@ -168,6 +168,7 @@ private Q_SLOTS:
         Answers answers;
         answers.password = "";
         p.window->table().onIdle = nullptr;  // nobody plays: the game waits at its start
+        p.window->table().unattended = false;  // the question is asked and answered Yes
         QTest::mouseClick(p.window->menu().clubRow(2), Qt::LeftButton);
         QVERIFY(p.engine.state().tableActive);
         p.window->table().input([&] { p.flow.requestLeave(); });
