@@ -141,13 +141,11 @@ int main(int argc, char** argv) {
         window.onMenuShown = [&] { QTimer::singleShot(0, &window, nextDemoGame); };
     }
 
-    if (settings.windowSize == 2 && !demo) window.showFullScreen();
-    else window.show();
+    window.show();
+    window.showIntro();
     if (demo) {
-        window.showMenu();
+        window.leaveIntro();
         QTimer::singleShot(0, &window, nextDemoGame);
-    } else {
-        window.showIntro();
     }
 
     const int rc = app.exec();

@@ -38,11 +38,7 @@ MainWindow::MainWindow(ProgramParts parts)
 
     timer1_.setInterval(kMenuTickMs);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::tick);
-    connect(intro_, &IntroScreen::left, this, [this] {
-        timer1_.stop();
-        applyWindowSize();
-        showMenu();
-    });
+    connect(intro_, &IntroScreen::left, this, &MainWindow::leaveIntro);
 
     connect(menu_, &MenuScreen::clubRowClicked, this, &MainWindow::chooseMember);
     connect(menu_, &MenuScreen::newPlayerClicked, this, &MainWindow::createPlayer);
@@ -93,9 +89,17 @@ void MainWindow::showIntro() {
     timer1_.start();
 }
 
+void MainWindow::leaveIntro() {
+    if (screens_->currentWidget() != intro_) return;  // a second key before the menu came
+    timer1_.stop();
+    showScreen(menu_);
+    applyWindowSize();
+}
+
 void MainWindow::showMenu() {
     MenuState state;
     state.scale = scale();
+    state.fullScreen = parts_.settings.windowSize == 2;
     state.language = parts_.settings.language;
     state.menuDesign = parts_.settings.menuDesign;
     state.captionColour = parts_.settings.captionColour;
@@ -124,8 +128,9 @@ ScaleModel MainWindow::scale() const {
         const QSize s = screen()->size();
         return ScaleModel(s.width(), s.height());
     }
-    constexpr int fixedSize[] = {1, 1, 2, 3, 4};
-    return ScaleModel::forWindowSize(fixedSize[std::clamp(parts_.settings.windowSize, 1, 5) - 1]);
+    constexpr QSize clientSize[] = {{760, 500}, {760, 500}, {990, 650}, {1290, 850}, {1520, 1000}};
+    const QSize size = clientSize[std::clamp(parts_.settings.windowSize, 1, 5) - 1];
+    return ScaleModel(size.width(), size.height());
 }
 
 void MainWindow::applyWindowSize() {

@@ -39,7 +39,10 @@ public:
 
     // The intro first; a key or a click leads on to the menu.
     void showIntro();
-    // Lays out and shows the main menu (and leaves the intro or the table).
+    // Leaves the intro (a key, a click, or a headless run): the window takes its size and the
+    // menu is shown.
+    void leaveIntro();
+    // Lays out and shows the main menu again (after a game, or a change of its settings).
     void showMenu();
     // A game for the member of slot 1..5, or a new player (slot 6) of that name and password.
     void beginGame(int slot, const ClubMember& newPlayer = {});
