@@ -1,0 +1,41 @@
+#include "data/club_file.h"
+#include "data/file_text.h"
+#include "data/fixed_width.h"
+
+namespace kirra {
+
+namespace {
+
+constexpr std::string_view kEmptyName = "####################";
+constexpr std::string_view kEmptyNumber = "###";
+constexpr std::size_t kCycleGamesWidth = 3;
+constexpr std::size_t kScoreWidth = 6;
+constexpr std::size_t kGamesWidth = 7;
+constexpr std::size_t kRatingWidth = 6;
+constexpr int kRowRatingDecimals = 2;
+
+// The numbers of a row, or "###" in their place for an empty slot.
+struct RowFields {
+    std::string name, first, second;
+};
+
+RowFields memberFields(const ClubMember& member, int viewMode) {
+    // Padding counts Windows-1251 characters, so a Cyrillic name lines up like a Latin one.
+    const std::string name = fromFileText(alignLeft(toFileText(member.name), kMemberNameLength)).value_or(member.name);
+    if (viewMode == 2)
+        return {name, std::to_string(member.games),
+                commaDecimal(decimalUnits(member.rating, kRowRatingDecimals, kRatingLimit), kRowRatingDecimals)};
+    return {name, std::to_string(member.games % kCycleGames), std::to_string(member.cycleScore)};
+}
+
+}  // namespace
+
+std::string clubRowText(const std::optional<ClubMember>& member, int viewMode) {
+    const RowFields fields = member ? memberFields(*member, viewMode)
+                                    : RowFields{std::string(kEmptyName), std::string(kEmptyNumber), std::string(kEmptyNumber)};
+    if (viewMode == 2)
+        return fields.name + "  " + alignRight(fields.first, kGamesWidth) + "  " + alignRight(fields.second, kRatingWidth);
+    return fields.name + "    " + alignRight(fields.first, kCycleGamesWidth) + "    " + alignRight(fields.second, kScoreWidth);
+}
+
+}  // namespace kirra
