@@ -22,6 +22,10 @@ constexpr int kListWidth = 180;
 constexpr int kPlayerColumn = 2;
 constexpr int kTypeColumn = 6;
 constexpr int kPlayerWidthBesideScrollBar = 190;
+// A short date must fit the narrow date column: a face of Arial's metrics, which fontconfig maps
+// to a free one.
+constexpr int kGridFontPixels = 11;
+const char* const kGridFace = "Arial";
 
 struct Column {
     Word heading;
@@ -70,6 +74,24 @@ int fileToSelect(const std::vector<HistoryFileInfo>& files, int lastFile) {
            })->number;
 }
 
+QFont gridFont(QFont font) {
+    font.setFamily(QString::fromLatin1(kGridFace));
+    font.setPixelSize(kGridFontPixels);
+    return font;
+}
+
+// The columns are narrow; a long heading gets a smaller font rather than being cut.
+QTableWidgetItem* heading(const QString& text, int width, QFont font) {
+    constexpr int kPadding = 6;
+    constexpr int kSmallestPixels = 8;
+    while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(text) > width - kPadding) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    auto* item = new QTableWidgetItem(text);
+    item->setFont(font);
+    return item;
+}
+
 QTableWidgetItem* cell(const QString& text, int column) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(kColumns[column].alignment);
@@ -84,24 +106,7 @@ HistoryWindow::HistoryWindow(const Texts& texts, const QString& historyFolder, i
     setFixedSize(kWidth, kHeight);
 
     files_->setFixedWidth(kListWidth);
-    grid_->setColumnCount(std::size(kColumns));
-    int gridWidth = 2 * grid_->frameWidth();
-    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-        grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(texts(kColumns[c].heading)));
-        grid_->setColumnWidth(c, kColumns[c].width);
-        gridWidth += kColumns[c].width;
-    }
-    grid_->setFixedWidth(gridWidth);
-    grid_->setStyleSheet(kGridStyle);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setWordWrap(false);
-    grid_->verticalScrollBar()->installEventFilter(this);
+    buildGrid();
 
     auto* ok = new TQivCardsButton(texts(Word::Ok));
     ok->setDefault(true);
@@ -122,6 +127,31 @@ HistoryWindow::HistoryWindow(const Texts& texts, const QString& historyFolder, i
         showFile(item ? item->data(Qt::UserRole).toInt() : 0);
     });
     showFile(selectedFile());
+}
+
+void HistoryWindow::buildGrid() {
+    const QFont small = gridFont(grid_->font());
+    grid_->setFont(small);
+    grid_->horizontalHeader()->setFont(small);
+    grid_->setColumnCount(std::size(kColumns));
+    int gridWidth = 2 * grid_->frameWidth();
+    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+        grid_->setHorizontalHeaderItem(c, heading(texts_(kColumns[c].heading), kColumns[c].width, small));
+        grid_->setColumnWidth(c, kColumns[c].width);
+        gridWidth += kColumns[c].width;
+    }
+    grid_->setFixedWidth(gridWidth);
+    grid_->setStyleSheet(kGridStyle);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 4);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setWordWrap(false);
+    grid_->verticalScrollBar()->installEventFilter(this);
 }
 
 void HistoryWindow::listFiles(int lastFile) {

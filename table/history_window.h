@@ -24,6 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildGrid();
     void listFiles(int lastFile);
     void showFile(int number);
     void fitPlayerColumn();
