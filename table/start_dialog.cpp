@@ -54,24 +54,27 @@ StartDialog::StartDialog(const Texts& texts, Look look, const QString& playerNam
         form->addRow(texts(Word::RepeatPasswordColon), repetition_);
     }
 
-    auto* ok = new TQivCardsButton(texts(Word::Ok));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    (name_ ? name_ : password_)->setFocus();
+}
+
+QLayout* StartDialog::buttonRow() {
+    auto* ok = new TQivCardsButton(texts_(Word::Ok));
     ok->setObjectName("ok");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &StartDialog::accept);
-    auto* cancel = new TQivCardsButton(texts(Word::Cancel));
+    auto* cancel = new TQivCardsButton(texts_(Word::Cancel));
     cancel->setObjectName("cancel");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &StartDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    (name_ ? name_ : password_)->setFocus();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 QLineEdit* StartDialog::addField(const QString& objectName, int maxLength) {

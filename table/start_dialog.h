@@ -34,6 +34,7 @@ protected:
                 std::optional<ClubMember> member, bool netGame, QWidget* parent);
 
 private:
+    QLayout* buttonRow();
     QLineEdit* addField(const QString& objectName, int maxLength);
     void refuse(StartProblem problem);
 
