@@ -16,6 +16,7 @@
 #include "table/main_window.h"
 #include "table/message_box.h"
 #include "table/pictures.h"
+#include "table/qiv_cards_button.h"
 #include "table/sound_player.h"
 
 namespace {
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     FlowController flow(engine);
     Autopilot autopilot(engine, flow, localComputer);
 
+    TQivCardsButton::setAltStyleForAll(settings.newButtons);
     Pictures pictures;
     SoundPlayer sounds;
     sounds.setEnabled(settings.soundOn && !demo);
