@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The program's headless switches as scripts use them: a demo game for a club member, the menu's
+# screenshot, and the orderly stop on a damaged club file.
+set -euo pipefail
+kirra="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$kirra" --demo 1 --as Tester --data-dir "$dir/a" 2>/dev/null || fail "the demo game did not end well"
+member="$(head -n 1 "$dir/a/Kirra.clb")"
+[[ "$member" == "Tester "* ]] || fail "the member is not the club's first: $member"
+[[ "${member:30:7}" == "      1" ]] || fail "the member's games are not 1: $member"
+entries="$(grep -c 'L#########' "$dir/a/History/Kirra_I0001.hst")"
+[[ "$entries" == 1 ]] || fail "the history holds $entries entries"
+
+"$kirra" --demo 0 --screenshot "$dir/menu.png" --data-dir "$dir/b" 2>/dev/null || fail "the menu run failed"
+[[ "$(head -c 4 "$dir/menu.png" | tail -c 3)" == "PNG" ]] || fail "no picture of the menu"
+[[ -f "$dir/b/Kirra.clb" && -f "$dir/b/Kirra.net" ]] || fail "a fresh folder got no club files"
+
+# One changed byte in a member line: the program stops, and neither the club file nor the
+# settings are written.
+sed -i '3s/^#/X/' "$dir/b/Kirra.net"
+cp "$dir/b/Kirra.net" "$dir/damaged"
+rm "$dir/b/Kirra.ini"
+if "$kirra" --demo 0 --data-dir "$dir/b" 2>"$dir/message"; then fail "a damaged club file was accepted"; fi
+grep -q "Kirra.net" "$dir/message" || fail "the message does not name the file: $(cat "$dir/message")"
+cmp -s "$dir/b/Kirra.net" "$dir/damaged" || fail "the damaged file was changed"
+[[ ! -e "$dir/b/Kirra.ini" ]] || fail "the settings were written"
+echo "headless switches: all passed"
