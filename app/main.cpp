@@ -12,6 +12,7 @@
 #include "data/club_records.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
+#include "table/cp1251_validator.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
@@ -41,6 +42,12 @@ QString clubFileMessage(const Texts& texts, const ClubRecords::Problem& problem)
     return texts(row) + " \"" + QDir::toNativeSeparators(problem.path) + "\"!";
 }
 
+// A switch that cannot be followed: one line on standard error and a failed exit.
+int refuse(const char* reason) {
+    qCritical("kirra: %s", reason);
+    return 2;
+}
+
 // A headless run tells on standard error; a player gets a message box.
 void tell(bool headless, QMessageBox::Icon icon, const QString& message, const Texts& texts) {
     if (headless) qWarning("%s", qUtf8Printable(message));
@@ -50,6 +57,11 @@ void tell(bool headless, QMessageBox::Icon icon, const QString& message, const T
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A headless run needs no screen: without one it draws offscreen.
+    const bool noScreen = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (noScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a).starts_with("--demo"); }))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kirra");
     QCommandLineParser cli;
@@ -67,7 +79,14 @@ int main(int argc, char** argv) {
     cli.process(app);
 
     const bool demo = cli.isSet(demoOption);
-    const int demoGames = cli.value(demoOption).toInt();
+    bool countGiven = false;
+    const int demoGames = cli.value(demoOption).toInt(&countGiven);
+    if (demo && (!countGiven || demoGames < 0)) return refuse("--demo needs a number of games, 0 or more");
+    const QString demoMember = cli.value(asOption).trimmed();
+    if (cli.isSet(asOption) && !demo) return refuse("--as plays for a member in a --demo run only");
+    if (cli.isSet(asOption) &&
+        (demoMember.isEmpty() || demoMember.size() > static_cast<int>(kMemberNameLength) || !isCp1251Text(demoMember)))
+        return refuse("--as needs a name of 1 to 20 characters that the club file can hold");
     installFontSubstitutes();
 
     // The settings come first; the command line's switches change them for good, as the
@@ -95,7 +114,6 @@ int main(int argc, char** argv) {
              texts);
     }
     if (records.club(ClubKind::Local).asksForRussian()) settings.language = Language::Russian;
-    const QString demoMember = cli.value(asOption);
 
     Random dealing = Random::fromEntropy();
     Random computerRandom = Random::fromEntropy();

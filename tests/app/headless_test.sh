@@ -27,4 +27,16 @@ if "$kirra" --demo 0 --data-dir "$dir/b" 2>"$dir/message"; then fail "a damaged 
 grep -q "Kirra.net" "$dir/message" || fail "the message does not name the file: $(cat "$dir/message")"
 cmp -s "$dir/b/Kirra.net" "$dir/damaged" || fail "the damaged file was changed"
 [[ ! -e "$dir/b/Kirra.ini" ]] || fail "the settings were written"
+# Switches that cannot be followed: one clear line and a failed exit, before anything is written.
+while IFS='|' read -r args expected; do
+  # shellcheck disable=SC2086
+  if "$kirra" $args --data-dir "$dir/c" 2>"$dir/message"; then fail "accepted: $args"; fi
+  grep -q -- "$expected" "$dir/message" || fail "$args said: $(cat "$dir/message")"
+done <<'CASES'
+--demo many|--demo needs a number
+--demo -1|--demo needs a number
+--demo 1 --as 01234567890123456789X|--as needs a name
+--as Tester|--as plays for a member in a --demo run only
+CASES
+[[ ! -e "$dir/c" ]] || fail "a refused run made the data folder"
 echo "headless switches: all passed"
