@@ -179,6 +179,24 @@ private Q_SLOTS:
         QVERIFY(!club.members[1]);
     }
 
+    void closingTheWindowDuringAGameAsksAndCostsTheSlot() {
+        Program p;
+        Answers answers;
+        p.window->table().onIdle = nullptr;
+        p.window->table().unattended = false;
+        QTest::mouseClick(p.window->menu().clubRow(2), Qt::LeftButton);
+        answers.confirm = false;  // the first question is answered No: the game goes on
+        p.window->close();
+        QTest::qWait(200);
+        QVERIFY(p.window->isVisible());
+        QVERIFY(p.engine.state().tableActive);
+        answers.confirm = true;
+        p.window->close();
+        QVERIFY(QTest::qWaitFor([&] { return !p.window->isVisible(); }, 10000));
+        QVERIFY(!p.clubOnDisk().members[1]);
+        QCOMPARE(p.clubOnDisk().members[0]->name, std::string("Anna"));
+    }
+
     void theCaptionFollowsTheLanguage() {
         Program p;
         QCOMPARE(p.window->windowTitle(), QString("Kirra — Card Game"));
