@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "deal_record.h"
+#include "data/deal_record.h"
 #include "players.h"
 
 namespace kirra::selfplay {

@@ -1,10 +1,10 @@
-#include "deal_record.h"
+#include "data/deal_record.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scoring.h"
 
-namespace kirra::selfplay {
+namespace kirra {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::optional<DealRecord> DealRecorder::observe(Phase before, const Effects& eff
     return current_;
 }
 
-}  // namespace kirra::selfplay
+}  // namespace kirra

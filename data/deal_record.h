@@ -8,7 +8,7 @@
 #include "engine/effects.h"
 #include "engine/game_state.h"
 
-namespace kirra::selfplay {
+namespace kirra {
 
 struct TrickRecord {
     std::array<std::pair<int, CardCode>, 2> cards;  // [seat, card] in play order
@@ -52,4 +52,4 @@ private:
     int pendingMarriage_ = 0;
 };
 
-}  // namespace kirra::selfplay
+}  // namespace kirra
