@@ -10,6 +10,7 @@
 #include "ai/both_seats.h"
 #include "ai/computer.h"
 #include "data/club_records.h"
+#include "data/deal_record_file.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "table/cp1251_validator.h"
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption demoOption("demo", "Play N games computer against computer, then exit.", "N");
     const QCommandLineOption shotOption("screenshot", "Save the window's picture at exit.", "FILE");
     const QCommandLineOption dataOption("data-dir", "The folder for the program's files.", "DIR");
+    const QCommandLineOption recordsOption("records", "Append a record of every deal played to FILE (JSON Lines).", "FILE");
     const QCommandLineOption asOption("as", "With --demo: play for the club member NAME (created when missing).", "NAME");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption});
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption});
     cli.process(app);
 
     const bool demo = cli.isSet(demoOption);
@@ -87,6 +89,11 @@ int main(int argc, char** argv) {
     if (cli.isSet(asOption) &&
         (demoMember.isEmpty() || demoMember.size() > static_cast<int>(kMemberNameLength) || !isCp1251Text(demoMember)))
         return refuse("--as needs a name of 1 to 20 characters that the club file can hold");
+    std::optional<DealRecordFile> dealLog;
+    if (cli.isSet(recordsOption)) {
+        dealLog.emplace(cli.value(recordsOption).toStdString());
+        if (!dealLog->isOpen()) return refuse("--records cannot write to that file");
+    }
     installFontSubstitutes();
 
     // The settings come first; the command line's switches change them for good, as the
@@ -137,6 +144,13 @@ int main(int argc, char** argv) {
     engine.setRecords(demo && demoMember.isEmpty() ? nullptr : &records);
     MainWindow window({engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0});
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
+
+    if (dealLog) {
+        window.onGameBegun = [&] { dealLog->gameBegins(); };
+        window.table().onStep = [&](Phase before, const Effects& effects) {
+            dealLog->observe(before, effects, engine.state(), engine.rules());
+        };
+    }
 
     int gamesPlayed = 0;
     const auto nextDemoGame = [&] {

@@ -12,6 +12,15 @@ using Json = nlohmann::ordered_json;
 
 Json perSeat(const PerSeat<int>& v) { return Json::array({v[1], v[2]}); }
 
+// The deck with seat 1's ten cards first, as the record tells it: a program that receives its
+// deals holds the sender's order, in which its own seat's cards come first.
+Deck seatOrderedDeck(const GameState& s) {
+    if (!s.hands[2].holds(s.deck[1])) return s.deck;
+    Deck mirrored = s.deck;
+    for (int slot = 1; slot <= 10; ++slot) std::swap(mirrored[slot], mirrored[slot + 10]);
+    return mirrored;
+}
+
 }  // namespace
 
 std::string toJsonLine(const DealRecord& r) {
@@ -55,7 +64,7 @@ std::optional<DealRecord> DealRecorder::observe(Phase before, const Effects& eff
     const bool newDeal = s.startPending == 1 && (before == Phase::NoGame || before == Phase::DealOver);
     if (newDeal) {
         current_ = DealRecord{.game = game_, .deal = s.dealNumber, .rules = rules,
-                              .firstHand = s.firstHand, .deck = s.deck};
+                              .firstHand = s.firstHand, .deck = seatOrderedDeck(s)};
         pendingMarriage_ = 0;
     }
     const bool bidding = before == Phase::BidSeat1 || before == Phase::BidSeat2;

@@ -57,6 +57,8 @@ public:
 
     // Questions and windows are answered or closed by themselves (the demo).
     void setUnattended(bool on);
+    // Called when a game begins, before its first deal.
+    std::function<void()> onGameBegun;
     // Called whenever the menu is shown again after a game.
     std::function<void()> onMenuShown;
 

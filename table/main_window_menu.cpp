@@ -17,6 +17,7 @@ void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
     // Every game that can begin here is one against the computer.
     const GameSetup setup = parts_.records.choose(ClubKind::Local, slot, newPlayer);
     showScreen(table_);
+    if (onGameBegun) onGameBegun();
     table_->startGame(setup);
 }
 

@@ -134,6 +134,8 @@ void TableScreen::runPending() {
 
 void TableScreen::drain() {
     Effects effects = engine_.takeEffects();
+    if (onStep) onStep(phaseBefore_, effects);
+    phaseBefore_ = engine_.state().phase;
     if (!effects.empty()) player_.enqueue(std::move(effects));
     refreshButtons();
     update();

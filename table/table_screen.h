@@ -52,6 +52,8 @@ public:
     // The main timer's tick while the table is shown.
     void tick();
 
+    // After every engine step: the phase before it and what it did (the deal records).
+    std::function<void(Phase before, const Effects& effects)> onStep;
     // Played after every effect batch is drained; the demo drives the local seat from here.
     std::function<void()> onIdle;
     // The engine asks for the main timer to run (or stop) at an interval of its clock.
@@ -132,6 +134,7 @@ private:
     std::deque<std::function<void()>> pending_;
     QFutureWatcher<CardChoice> search_;
     bool searching_ = false;
+    Phase phaseBefore_ = Phase::NoGame;
 };
 
 }  // namespace kirra

@@ -7,12 +7,15 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$kirra" --demo 1 --as Tester --data-dir "$dir/a" 2>/dev/null || fail "the demo game did not end well"
+"$kirra" --demo 1 --as Tester --data-dir "$dir/a" --records "$dir/deals.jsonl" 2>/dev/null || fail "the demo game did not end well"
 member="$(head -n 1 "$dir/a/Kirra.clb")"
 [[ "$member" == "Tester "* ]] || fail "the member is not the club's first: $member"
 [[ "${member:30:7}" == "      1" ]] || fail "the member's games are not 1: $member"
 entries="$(grep -c 'L#########' "$dir/a/History/Kirra_I0001.hst")"
 [[ "$entries" == 1 ]] || fail "the history holds $entries entries"
+grep -q '^{"game":1,"deal":1,' "$dir/deals.jsonl" || fail "no record of the first deal"
+tail -n 1 "$dir/deals.jsonl" | grep -q '"gameOver":true' || fail "the last record does not end the game"
+[[ "$(grep -c '"gameOver":true' "$dir/deals.jsonl")" == 1 ]] || fail "more than one deal ended the game"
 
 "$kirra" --demo 0 --screenshot "$dir/menu.png" --data-dir "$dir/b" 2>/dev/null || fail "the menu run failed"
 [[ "$(head -c 4 "$dir/menu.png" | tail -c 3)" == "PNG" ]] || fail "no picture of the menu"
@@ -37,6 +40,7 @@ done <<'CASES'
 --demo -1|--demo needs a number
 --demo 1 --as 01234567890123456789X|--as needs a name
 --as Tester|--as plays for a member in a --demo run only
+--demo 0 --records /|--records cannot write
 CASES
 [[ ! -e "$dir/c" ]] || fail "a refused run made the data folder"
 echo "headless switches: all passed"
