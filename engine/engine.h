@@ -69,6 +69,7 @@ public:
     void requestClose();    // asks before the window closes during a game
     void abandonForExit();
     void tournamentTimeOut();
+    void peerLost();  // the peer went away during a game: back to the menu, nothing scored
 
     Rules rules() const;
 

@@ -151,6 +151,13 @@ void FlowController::tournamentTimeOut() {
     engine_.tournamentTimeOut();
 }
 
+bool FlowController::peerLost() {
+    const GameState& st = s();
+    if (!st.tableActive || !isNetworkGame(st.mode) || st.gameOver) return false;
+    engine_.peerLost();
+    return true;
+}
+
 void FlowController::confirmLeave() {
     if (s().tableActive) engine_.leaveGame();
 }

@@ -28,6 +28,8 @@ public:
     bool peerDeal(const Deck& deck, const std::optional<Rules>& rules);
 
     void tournamentTimeOut();
+    // The peer of a running network game went away; after the game's end it is no news.
+    bool peerLost();
     void requestLeave() { engine_.requestLeave(); }
     void confirmLeave();
     void requestClose() { engine_.requestClose(); }

@@ -73,6 +73,11 @@ void Engine::abandonForExit() {
     emit(fx::CloseProgram{});
 }
 
+void Engine::peerLost() {
+    emit(fx::GifRecording{false});
+    returnToMenu();
+}
+
 void Engine::tournamentTimeOut() {
     emit(fx::TournamentTimeOut{});
     emit(fx::StopMoveClocks{});

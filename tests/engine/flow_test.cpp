@@ -568,6 +568,38 @@ TEST(Flow, LeavingARunningGameScoresNothing) {
     }
 }
 
+TEST(Flow, ALostPeerEndsARunningNetworkGameUnscored) {
+    for (GameMode mode : {GameMode::NetworkServer, GameMode::NetworkClient}) {
+        SCOPED_TRACE(modeName(mode));
+        test::Table t;
+        RecordingRecords records;
+        t.engine.setRecords(&records);
+        if (mode == GameMode::NetworkClient) beginReceivedGame(t, mode);
+        else t.begin({.mode = mode, .profileSlot = 1, .playerName = "Mr.X", .opponentName = "A"});
+        ASSERT_FALSE(HasFatalFailure());
+        const PerSeat<int> remaining = t.state().remaining;
+        t.effects();
+
+        ASSERT_TRUE(t.flow.peerLost());
+        const Effects left = t.effects();
+        EXPECT_FALSE(t.state().tableActive);
+        EXPECT_TRUE(t.state().menuActive);
+        EXPECT_EQ(t.state().remaining, remaining);
+        EXPECT_TRUE(records.calls.empty()) << "neither scored nor the member removed";
+        EXPECT_EQ(test::effectsOfType<fx::CloseConnections>(left).size(), 1u);
+        EXPECT_EQ(test::effectsOfType<fx::ShowMenu>(left).size(), 1u);
+        EXPECT_FALSE(t.flow.peerLost()) << "from the menu a lost peer is no news";
+    }
+}
+
+TEST(Flow, APeerLostInALocalGameChangesNothing) {
+    test::Table t;
+    t.begin({.playerName = "Mr.X"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(t.flow.peerLost());
+    EXPECT_TRUE(t.state().tableActive);
+}
+
 TEST(Flow, TournamentTimeOutEndsTheGame) {
     for (GameMode mode : {GameMode::TournamentSeat1, GameMode::TournamentSeat2}) {
         SCOPED_TRACE(modeName(mode));
