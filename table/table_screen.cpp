@@ -19,6 +19,11 @@ namespace kirra {
 
 namespace {
 
+// Colours of the message log's lines: maroon, navy and olive.
+constexpr int kLogServer = 1;
+constexpr int kLogClient = 2;
+constexpr int kLogNote = 4;
+
 bool contains(const Rect& r, const QPoint& p) {
     return p.x() >= r.left && p.x() < r.right() && p.y() >= r.top && p.y() < r.bottom();
 }
@@ -208,6 +213,12 @@ void TableScreen::outside(const Effect& effect) {
         if (onShowMenu) QTimer::singleShot(0, this, [this] { onShowMenu(); });
     } else if (const auto* d = std::get_if<fx::OpenDialog>(&effect)) {
         if (onOpenDialog) onOpenDialog(d->kind);
+    } else if (const auto* m = std::get_if<fx::SendMove>(&effect)) {
+        if (onSendMove) onSendMove(m->move);
+    } else if (const auto* d = std::get_if<fx::SendDeal>(&effect)) {
+        if (onSendDeal) onSendDeal(d->deck, d->rules);
+    } else if (std::holds_alternative<fx::CloseConnections>(effect)) {
+        if (onCloseConnections) onCloseConnections();
     } else if (std::holds_alternative<fx::CloseProgram>(effect)) {
         if (onCloseProgram) QTimer::singleShot(0, this, [this] { onCloseProgram(); });
     }
@@ -230,6 +241,18 @@ void TableScreen::setLanguage(Language language) {
     // The menu's items keep their rows, so an item whose dialog changed the language survives.
     for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
     refreshButtons();
+    update();
+}
+
+void TableScreen::showChat(int role, const QString& text) {
+    // The log's lines begin with a marker character it does not show.
+    scene_.addLogLine(role == 1 ? kLogServer : kLogClient, ("s" + text).toStdString());
+    sounds_.play("WToMenK");
+    update();
+}
+
+void TableScreen::noteRefusedMove() {
+    scene_.addLogLine(kLogNote, ("!" + texts_(Word::TheOpponentsMoveWasRefused)).toStdString());
     update();
 }
 

@@ -66,6 +66,10 @@ public:
     std::function<void()> onOptions;
     std::function<void()> onGameInformation;
     std::function<void()> onChangeName;
+    // What the engine tells the peer of a network game, and the end of the connection.
+    std::function<void(const PeerMove&)> onSendMove;
+    std::function<void(const Deck&, const Rules&)> onSendDeal;
+    std::function<void()> onCloseConnections;
     // The player confirmed closing the program during a game.
     std::function<void()> onCloseProgram;
     // Called when the player sets the flight speed.
@@ -86,6 +90,11 @@ public:
     void stopSearch() { search_.waitForFinished(); }
     // Finishes a running deal recording.
     void finishRecording();
+
+    // A chat line in the message log, in the colour of the sender's role (1 server, 2 client).
+    void showChat(int role, const QString& text);
+    // A line in the message log: a move of the peer that did not fit the game was dropped.
+    void noteRefusedMove();
 
     // Re-labels the buttons and the popup menu and redraws the table in another language.
     void setLanguage(Language language);
