@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <string_view>
 
 #include "engine/deck.h"
 #include "engine/peer_move.h"
 #include "engine/rules.h"
+#include "net/peer_stream.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -51,13 +53,29 @@ Q_SIGNALS:
     void moveReceived(const PeerMove& move);
     void dealReceived(const Deck& deck, const Rules& rules);
     void chatReceived(const QString& text);
-    // Bytes that are no message of the protocol; they are dropped.
+    // Bytes that are no message of the protocol (a refused handshake too); they are dropped.
     void garbageReceived(const QByteArray& bytes);
     // The peer went away after the handshake.
     void peerLost();
+    // Told each time the flag is set or cleared, so every failed attempt is news.
     void connectProblemChanged(bool problem);
 
 private:
+    void acceptConnections();
+    void adopt(QTcpSocket* socket);
+    void sayHello();
+    void readPeer();
+    void takeHandshake(std::string_view read);
+    void deliverAll(std::string_view read);
+    void deliver(const PeerMessage& message);
+    void clientSocketError();
+    void dropPeer();
+    void releaseSocket();
+    void releaseServer();
+    void setConnectProblem(bool problem);
+    bool sendToPeer(std::string_view bytes);
+    void write(std::string_view bytes);
+
     Role role_ = Role::Server;
     int netState_ = 0;
     bool connectProblem_ = false;
@@ -65,6 +83,7 @@ private:
     QString remoteName_;
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;  // the client's socket, or the server's first accepted connection
+    PeerStream stream_;
 };
 
 }  // namespace kirra
