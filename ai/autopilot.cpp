@@ -1,22 +1,20 @@
 #include "autopilot.h"
 
+#include "engine/buttons.h"
+
 namespace kirra {
 
 bool Autopilot::step() {
     const GameState& s = engine_.state();
     if (!s.tableActive || s.phase == Phase::NoGame) return false;
     if (s.startPending == 1) {
-        bidLimit_ = player_.computeBidLimit(s, 2);
         flow_.pressAction();
         return true;
     }
     switch (s.phase) {
     case Phase::BidSeat1:
     case Phase::PlaySeat1: flow_.timerTick(); break;
-    case Phase::BidSeat2:
-        if (s.bid == kNoBid || s.bid < bidLimit_) flow_.pressAction();
-        else flow_.pressPass();
-        break;
+    case Phase::BidSeat2: bid(); break;
     case Phase::TalonTaken:
         if (s.declarer == 2) chooseDiscard();
         else flow_.pressAction();
@@ -27,6 +25,35 @@ bool Autopilot::step() {
     default: flow_.pressAction(); break;
     }
     return true;
+}
+
+bool Autopilot::hasMove() const {
+    const GameState& s = engine_.state();
+    if (!s.tableActive || s.phase == Phase::NoGame) return false;
+    const ActionButtons buttons = actionButtons(s);
+    if (s.startPending == 1) return buttons.action.enabled;
+    switch (s.phase) {
+    case Phase::BidSeat1:
+    case Phase::PlaySeat1: return s.mode == GameMode::Local;
+    case Phase::BidSeat2:
+    case Phase::PlaySeat2: return true;
+    case Phase::TalonTaken: return s.declarer == 2 || buttons.action.enabled;
+    case Phase::Discarded: return s.declarer == 2;
+    case Phase::GameSummed: return buttons.pass.enabled;
+    default: return buttons.action.enabled;
+    }
+}
+
+// The limit is computed once a deal, when the local seat first bids: a client's start button is
+// the server's, so the deal's start is not seen here.
+void Autopilot::bid() {
+    const GameState& s = engine_.state();
+    if (limitDeal_ != s.dealNumber) {
+        bidLimit_ = player_.computeBidLimit(s, 2);
+        limitDeal_ = s.dealNumber;
+    }
+    if (s.bid == kNoBid || s.bid < bidLimit_) flow_.pressAction();
+    else flow_.pressPass();
 }
 
 void Autopilot::chooseDiscard() {

@@ -16,14 +16,19 @@ public:
     // Makes the next move of whoever is to act. Returns false once the game has returned to the
     // menu (or none is running).
     bool step();
+    // Whether the local seat (or, against the computer, seat 1 on the timer) can act now; in a
+    // network game the peer's moves are awaited instead.
+    bool hasMove() const;
 
 private:
     void chooseDiscard();
+    void bid();
 
     Engine& engine_;
     FlowController& flow_;
     ComputerPlayer& player_;
     int bidLimit_ = 0;
+    int limitDeal_ = 0;  // the deal the bid limit was computed for
     int contract_ = 0;
 };
 
