@@ -74,6 +74,7 @@ QWidget* NetworkPanel::roleBox() {
 
 QLayout* NetworkPanel::addressForm() {
     port_->setMaxLength(kPortLimit);
+    port_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
     // Room for the longest address, "255.255.255.255".
     address_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000.0000.0000.0000")));
     auto* form = new QFormLayout;
@@ -92,6 +93,7 @@ QLayout* NetworkPanel::ownAddressGrid() {
     auto* help = new TQivCardsButton(QStringLiteral("?"));
     help->setObjectName("routerHelp");
     help->setAutoDefault(false);
+    help->setFixedWidth(help->sizeHint().height() + 10);
     connect(help, &QPushButton::clicked, this, [this] {
         if (const QUrl url = helpPageUrl(QStringLiteral("router")); url.isValid()) openUrl(url);
     });

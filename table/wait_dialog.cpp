@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "animated_picture.h"
 #include "qiv_cards_button.h"
 
@@ -44,8 +46,8 @@ WaitDialog::WaitDialog(Pictures& pictures, const Texts& texts, bool server, QWid
     layout->addWidget(animation_, 0, Qt::AlignVCenter);
     layout->addLayout(labels, 1);
     layout->addLayout(buttonColumn());
-    setFixedWidth(kWidth);
-    setMinimumHeight(kHeight);
+    // Both labels fit in one line each in every language; a longer one may wrap and grow it.
+    setFixedSize(kWidth, std::max(kHeight, layout->heightForWidth(kWidth)));
     animation_->setRunning(true);
     problemTimer_.setInterval(kProblemCheckMs);
     connect(&problemTimer_, &QTimer::timeout, this, &WaitDialog::checkConnectProblem);
