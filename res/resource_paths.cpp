@@ -10,4 +10,6 @@ QString soundPath(const QString& name) { return QStringLiteral(":/sounds/") + na
 
 QString cardDeckPath() { return QStringLiteral(":/cards/standard.svgz"); }
 
+QString helpPagePath(const QString& name) { return QStringLiteral(":/help/") + name + QStringLiteral(".html"); }
+
 }  // namespace kirra

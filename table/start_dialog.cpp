@@ -3,10 +3,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "message_box.h"
 #include <QVBoxLayout>
 
 #include "cp1251_validator.h"
+#include "message_box.h"
+#include "network_panel.h"
 #include "qiv_cards_button.h"
 
 namespace kirra {
@@ -19,7 +20,7 @@ QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 StartDialog::StartDialog(const Texts& texts, const QString& playerName, std::optional<ClubMember> member,
                          bool netGame, QWidget* parent)
-    : StartDialog(texts, {Word::Welcome, Word::PlayerColon}, playerName, std::move(member), netGame, parent) {}
+    : StartDialog(texts, {Word::Welcome, Word::PlayerColon, netGame}, playerName, std::move(member), netGame, parent) {}
 
 StartDialog::StartDialog(const Texts& texts, Look look, const QString& playerName,
                          std::optional<ClubMember> member, bool netGame, QWidget* parent)
@@ -56,6 +57,10 @@ StartDialog::StartDialog(const Texts& texts, Look look, const QString& playerNam
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (look.networkPart) {
+        network_ = new NetworkPanel(texts);
+        layout->addWidget(network_);
+    }
     layout->addLayout(buttonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     (name_ ? name_ : password_)->setFocus();
@@ -91,23 +96,43 @@ QString StartDialog::name() const {
 
 QString StartDialog::password() const { return storedPassword(password_->text()); }
 
+void StartDialog::setNetworkStart(const QString& peerAddress, const QString& peerPort, StartNetwork start) {
+    if (network_) network_->setRemembered(peerAddress, peerPort);
+    startNetwork_ = std::move(start);
+}
+
+std::optional<NetworkChoice> StartDialog::networkChoice() const {
+    return network_ ? std::optional(network_->choice()) : std::nullopt;
+}
+
 void StartDialog::accept() {
     const StartEntry entry{name(), password_->text(), repetition_ ? repetition_->text() : QString()};
     const auto memberPassword = member_ ? std::optional(utf8(member_->password)) : std::nullopt;
     const StartProblem problem = checkStartEntry(entry, nameLimit_, memberPassword);
-    if (problem == StartProblem::None) {
+    if (problem != StartProblem::None) {
+        refuse(problem == StartProblem::IncorrectName && name_ ? name_ : password_, problemMessage(problem));
+    } else if (networkGameBegins()) {
         QDialog::accept();
-    } else {
-        refuse(problem);
     }
 }
 
+// In a network game the game begins only once the other player is there; a refusal or a
+// cancelled wait leaves the dialog open for another try.
+bool StartDialog::networkGameBegins() {
+    if (!network_) return true;
+    const NetworkProblem problem = network_->problem();
+    if (problem != NetworkProblem::None) {
+        refuse(network_->fieldAt(problem), problemMessage(problem));
+        return false;
+    }
+    return !startNetwork_ || startNetwork_(network_->choice());
+}
+
 // The message does not block: the dialog stays open behind it, the field at fault in focus.
-void StartDialog::refuse(StartProblem problem) {
-    QLineEdit* field = problem == StartProblem::IncorrectName && name_ ? name_ : password_;
+void StartDialog::refuse(QLineEdit* field, Word message) {
     field->setFocus();
     field->selectAll();
-    messageBox(this, QMessageBox::Warning, texts_(problemMessage(problem)), texts_)->open();
+    messageBox(this, QMessageBox::Warning, texts_(message), texts_)->open();
 }
 
 }  // namespace kirra

@@ -3,13 +3,17 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 #include "data/club_file.h"
+#include "network_entry.h"
 #include "start_validation.h"
 #include "texts.h"
 
 namespace kirra {
+
+class NetworkPanel;
 
 // FormPassword: who plays. A new player types a name and the password twice; a club member only
 // his password. Ok closes only on a valid entry; Escape or Cancel closes without a game.
@@ -22,6 +26,14 @@ public:
     QString name() const;      // blanks trimmed
     QString password() const;  // trailing blanks removed
 
+    // Starts listening or connecting and waits for the other player; true when the game may begin.
+    using StartNetwork = std::function<bool(const NetworkChoice&)>;
+    // A network game: the remembered address and port, and what Ok on a valid entry calls. Without
+    // it, Ok on a valid entry closes the dialog as in a local game.
+    void setNetworkStart(const QString& peerAddress, const QString& peerPort, StartNetwork start);
+    // The role, address and port chosen in a network game; nothing in a local one.
+    std::optional<NetworkChoice> networkChoice() const;
+
     void accept() override;
 
 protected:
@@ -29,6 +41,7 @@ protected:
     struct Look {
         Word title;
         Word nameLabel;
+        bool networkPart = false;  // server or client, address and port
     };
     StartDialog(const Texts& texts, Look look, const QString& playerName,
                 std::optional<ClubMember> member, bool netGame, QWidget* parent);
@@ -36,7 +49,8 @@ protected:
 private:
     QLayout* buttonRow();
     QLineEdit* addField(const QString& objectName, int maxLength);
-    void refuse(StartProblem problem);
+    void refuse(QLineEdit* field, Word message);
+    bool networkGameBegins();
 
     const Texts& texts_;
     std::optional<ClubMember> member_;
@@ -44,6 +58,8 @@ private:
     QLineEdit* name_ = nullptr;  // none for a member, whose name is fixed
     QLineEdit* password_;
     QLineEdit* repetition_ = nullptr;
+    NetworkPanel* network_ = nullptr;  // only in a network game
+    StartNetwork startNetwork_;
 };
 
 }  // namespace kirra
