@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chat_fit.h"
 #include "pictures.h"
 
 namespace kirra {
@@ -202,13 +203,8 @@ void TablePainter::paintLog(QPainter& p, const TableScene& scene) const {
     for (int n = 1; n <= 4; ++n) {
         const LogLine& line = scene.log[n - 1];
         if (line.kind == 0) continue;
-        QString text = QString::fromStdString(line.text);
-        bool cut = false;
-        for (int i = 0; i < 12 && metrics.horizontalAdvance(text) > s.S(85); ++i) {
-            text.chop(1);
-            cut = true;
-        }
-        if (cut) text += "...";
+        const QString text = fitChatLine(QString::fromStdString(line.text), s.S(85),
+                                         [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
         p.setPen(logColour(line.kind));
         p.drawText(r.left + s.S(20), r.top + s.S(14 * n + 3) + metrics.ascent(), text);
     }
