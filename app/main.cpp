@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ai/autopilot.h"
+#include "demo_run.h"
 #include "ai/both_seats.h"
 #include "ai/computer.h"
 #include "data/club_records.h"
@@ -43,6 +44,23 @@ QString clubFileMessage(const Texts& texts, const ClubRecords::Problem& problem)
     return texts(row) + " \"" + QDir::toNativeSeparators(problem.path) + "\"!";
 }
 
+// "--serve PORT": a port to listen on, 0 for one the system picks.
+std::optional<DemoRun::Peer> servedPort(const QString& text) {
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port > 65535) return std::nullopt;
+    return DemoRun::Peer{.server = true, .host = {}, .port = static_cast<quint16>(port)};
+}
+
+// "--join HOST:PORT".
+std::optional<DemoRun::Peer> joinedServer(const QString& text) {
+    const qsizetype colon = text.lastIndexOf(':');
+    bool ok = false;
+    const uint port = text.mid(colon + 1).toUInt(&ok);
+    if (colon <= 0 || !ok || port == 0 || port > 65535) return std::nullopt;
+    return DemoRun::Peer{.server = false, .host = text.left(colon), .port = static_cast<quint16>(port)};
+}
+
 // A switch that cannot be followed: one line on standard error and a failed exit.
 int refuse(const char* reason) {
     qCritical("kirra: %s", reason);
@@ -75,9 +93,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption demoOption("demo", "Play N games computer against computer, then exit.", "N");
     const QCommandLineOption shotOption("screenshot", "Save the window's picture at exit.", "FILE");
     const QCommandLineOption dataOption("data-dir", "The folder for the program's files.", "DIR");
+    const QCommandLineOption serveOption("serve", "With --demo: host network games on PORT (0: a free one).", "PORT");
+    const QCommandLineOption joinOption("join", "With --demo: join the network games of HOST:PORT.", "HOST:PORT");
     const QCommandLineOption recordsOption("records", "Append a record of every deal played to FILE (JSON Lines).", "FILE");
     const QCommandLineOption asOption("as", "With --demo: play for the club member NAME (created when missing).", "NAME");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption});
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption});
     cli.process(app);
 
     const bool demo = cli.isSet(demoOption);
@@ -89,6 +109,13 @@ int main(int argc, char** argv) {
     if (cli.isSet(asOption) &&
         (demoMember.isEmpty() || demoMember.size() > static_cast<int>(kMemberNameLength) || !isCp1251Text(demoMember)))
         return refuse("--as needs a name of 1 to 20 characters that the club file can hold");
+    std::optional<DemoRun::Peer> peer;
+    if (cli.isSet(serveOption) || cli.isSet(joinOption)) {
+        if (!demo) return refuse("--serve and --join play network games in a --demo run only");
+        if (cli.isSet(serveOption) && cli.isSet(joinOption)) return refuse("a program either serves or joins");
+        peer = cli.isSet(serveOption) ? servedPort(cli.value(serveOption)) : joinedServer(cli.value(joinOption));
+        if (!peer) return refuse("--serve needs a port 0 to 65535, --join a HOST:PORT with a port 1 to 65535");
+    }
     std::optional<DealRecordFile> dealLog;
     if (cli.isSet(recordsOption)) {
         dealLog.emplace(cli.value(recordsOption).toStdString());
@@ -152,37 +179,16 @@ int main(int argc, char** argv) {
         };
     }
 
-    int gamesPlayed = 0;
-    const auto nextDemoGame = [&] {
-        if (gamesPlayed++ >= demoGames) {
-            window.close();
-            return;
-        }
-        const std::string name = demoMember.isEmpty() ? settings.playerName : demoMember.toStdString();
-        const auto& members = records.club(ClubKind::Local).members;
-        const auto found = std::find_if(members.begin(), members.end(),
-                                        [&](const auto& m) { return m && m->name == name; });
-        if (!demoMember.isEmpty() && found != members.end()) window.beginGame(static_cast<int>(found - members.begin()) + 1);
-        else window.beginGame(kNewPlayerProfile, {.name = name, .password = ""});
-    };
-    if (demo) {
-        window.setUnattended(true);
-        window.table().onIdle = [&] {
-            QTimer::singleShot(0, &window, [&] {
-                if (!window.table().busy()) window.table().input([&] { autopilot.step(); });
-            });
-        };
-        window.onMenuShown = [&] { QTimer::singleShot(0, &window, nextDemoGame); };
-    }
-
     window.show();
     window.showIntro();
+    std::optional<DemoRun> run;
     if (demo) {
-        window.leaveIntro();
-        QTimer::singleShot(0, &window, nextDemoGame);
+        run.emplace(window, autopilot, records, demoGames, demoMember, QString::fromStdString(settings.playerName), peer);
+        if (!run->start()) return refuse("--serve cannot listen on that port");
     }
 
     const int rc = app.exec();
+    if (run && run->exitCode() != 0) return run->exitCode();
     if (cli.isSet(shotOption)) window.grab().save(cli.value(shotOption));
     if (!writeSettingsFile(settingsPath, settings)) {
         const Texts texts(settings.language);

@@ -51,7 +51,8 @@ void PeerLink::connectTo(const QString& host, quint16 port, const QString& ownNa
     role_ = Role::Client;
     ownName_ = ownName;
     netState_ = 1;
-    setConnectProblem(true);
+    // No game is reachable until the handshake; only a failed attempt is news.
+    connectProblem_ = true;
     adopt(new QTcpSocket(this));
     connect(socket_, &QTcpSocket::connected, this, &PeerLink::sayHello);
     connect(socket_, &QTcpSocket::errorOccurred, this, &PeerLink::clientSocketError);
@@ -150,7 +151,7 @@ void PeerLink::deliver(const PeerMessage& message) {
                        else
                            Q_EMIT garbageReceived(toBytes(dealMessageText(deal.deck, deal.rules)));
                    },
-                   [&](const ChatLine& chat) { Q_EMIT chatReceived(fromWireText(chat.text)); },
+                   [&](const ChatMessage& chat) { Q_EMIT chatReceived(fromWireText(chat.text)); },
                    [&](const Garbage& garbage) { Q_EMIT garbageReceived(toBytes(garbage.bytes)); },
                },
                message);

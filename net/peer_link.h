@@ -58,6 +58,7 @@ Q_SIGNALS:
     // The peer went away after the handshake.
     void peerLost();
     // Told each time the flag is set or cleared, so every failed attempt is news.
+    // The server listens (false), or a client's attempt failed (true).
     void connectProblemChanged(bool problem);
 
 private:

@@ -38,7 +38,7 @@ std::optional<std::size_t> takeOne(std::string_view rest, std::vector<PeerMessag
     case 'h': return takeFixed(rest, kMoveSize, parsePeerMove, out);
     case 'b': return takeFixed(rest, kDealMessageSize, readDealMessage, out);
     case 's':
-        out.push_back(ChatLine{std::string(rest.substr(1))});
+        out.push_back(ChatMessage{std::string(rest.substr(1))});
         return rest.size();
     default: break;
     }

@@ -11,9 +11,9 @@
 namespace kirra {
 
 // A chat line as received: Windows-1251 bytes without the leading "s".
-struct ChatLine {
+struct ChatMessage {
     std::string text;
-    friend bool operator==(const ChatLine&, const ChatLine&) = default;
+    friend bool operator==(const ChatMessage&, const ChatMessage&) = default;
 };
 
 // Bytes that form no message; they are dropped.
@@ -22,7 +22,7 @@ struct Garbage {
     friend bool operator==(const Garbage&, const Garbage&) = default;
 };
 
-using PeerMessage = std::variant<PeerMove, DealMessage, ChatLine, Garbage>;
+using PeerMessage = std::variant<PeerMove, DealMessage, ChatMessage, Garbage>;
 
 // Cuts the bytes of successive reads into messages. The wire has no framing: a message is known
 // by its first byte and a fixed length, except a chat line, which takes the rest of its read.

@@ -40,8 +40,8 @@ MainWindow::MainWindow(ProgramParts parts)
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::tick);
     connect(intro_, &IntroScreen::left, this, &MainWindow::leaveIntro);
 
-    connect(menu_, &MenuScreen::clubRowClicked, this, &MainWindow::chooseMember);
-    connect(menu_, &MenuScreen::newPlayerClicked, this, &MainWindow::createPlayer);
+    connect(menu_, &MenuScreen::clubRowClicked, this, &MainWindow::openStartDialog);
+    connect(menu_, &MenuScreen::newPlayerClicked, this, [this] { openStartDialog(kNewPlayerProfile); });
     connect(menu_, &MenuScreen::topTenClicked, this, &MainWindow::openTopTen);
     connect(menu_, &MenuScreen::optionsClicked, this, &MainWindow::openOptions);
     connect(menu_, &MenuScreen::historyClicked, this, &MainWindow::openHistory);
@@ -68,6 +68,7 @@ MainWindow::MainWindow(ProgramParts parts)
     };
     table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
     parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
+    wireNetwork();
 }
 
 MainWindow::~MainWindow() = default;

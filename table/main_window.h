@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "data/club_records.h"
+#include "net/peer_link.h"
+#include "network_entry.h"
 #include "data/settings.h"
 #include "table_screen.h"
 #include "texts.h"
@@ -54,11 +56,17 @@ public:
     MenuScreen& menu() { return *menu_; }
     IntroScreen& intro() { return *intro_; }
     QTimer& mainTimer() { return timer1_; }
+    PeerLink& link() { return link_; }
+    // A network game for the member of slot 1..5 of the network club, or a new player (slot 6),
+    // once the link's handshake is done.
+    void beginNetworkGame(int slot, const ClubMember& newPlayer = {});
 
     // Questions and windows are answered or closed by themselves (the demo).
     void setUnattended(bool on);
     // Called when a game begins, before its first deal.
     std::function<void()> onGameBegun;
+    // A headless run is told that the peer went away during a game (a player gets a message).
+    std::function<void(const QString& message)> onPeerLost;
     // Called whenever the menu is shown again after a game.
     std::function<void()> onMenuShown;
 
@@ -73,14 +81,18 @@ private:
     void showScreen(QWidget* screen);
 
     // The menu's buttons.
-    bool refuseNetworkGame();
-    void chooseMember(int slot);
-    void createPlayer();
+    void openStartDialog(int slot);
     void openTopTen();
     void openHistory();
     void openOptions();
     void toggleViewMode();
     void advanceCaptionColour();
+
+    // The network game's link.
+    void wireNetwork();
+    bool waitForPeer(const NetworkChoice& choice, const QString& ownName);
+    void peerLost();
+    void tellPeerLost();
 
     // Windows of a running or finished game.
     void openGameDialog(fx::OpenDialog::Kind kind);
@@ -91,6 +103,7 @@ private:
     void reportWriteFailure(ClubRecords::WriteFailure failure);
 
     ProgramParts parts_;
+    PeerLink link_;
     Texts texts_;
     QTimer timer1_;
     QStackedLayout* screens_;

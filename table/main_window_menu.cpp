@@ -21,29 +21,28 @@ void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
     table_->startGame(setup);
 }
 
-// Games of the network club need the network play, which this version does not have yet.
-bool MainWindow::refuseNetworkGame() {
-    if (!parts_.settings.netGame) return false;
-    tellModally(this, QMessageBox::Information, texts_(Word::NetworkPlayIsNotAvailableYet), texts_);
-    return true;
-}
-
-void MainWindow::chooseMember(int slot) {
-    if (refuseNetworkGame()) return;
-    const auto& member = parts_.records.club(clubKind()).members[static_cast<std::size_t>(slot - 1)];
-    if (!member) return;
-    StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), *member,
-                       parts_.settings.netGame, this);
-    if (dialog.exec() == QDialog::Accepted) beginGame(slot);
-}
-
-void MainWindow::createPlayer() {
-    if (refuseNetworkGame()) return;
-    StartDialog dialog(texts_, QString::fromStdString(parts_.settings.playerName), std::nullopt,
-                       parts_.settings.netGame, this);
+// The start dialog for a member of the club shown (slot 1..5) or a new player (slot 6); in a
+// network game it also meets the peer before the game begins.
+void MainWindow::openStartDialog(int slot) {
+    Settings& settings = parts_.settings;
+    std::optional<ClubMember> member;
+    if (slot <= kClubSlots) {
+        member = parts_.records.club(clubKind()).members[static_cast<std::size_t>(slot - 1)];
+        if (!member) return;
+    }
+    StartDialog dialog(texts_, QString::fromStdString(settings.playerName), member, settings.netGame, this);
+    if (settings.netGame)
+        dialog.setNetworkStart(QString::fromStdString(settings.peerAddress), QString::fromStdString(settings.peerPort),
+                               [this, &dialog, &settings](const NetworkChoice& choice) {
+                                   settings.peerPort = std::to_string(choice.port);
+                                   if (!choice.server) settings.peerAddress = choice.address.toStdString();
+                                   return waitForPeer(choice, dialog.name());
+                               });
     if (dialog.exec() != QDialog::Accepted) return;
-    parts_.settings.playerName = dialog.name().toStdString();
-    beginGame(kNewPlayerProfile, {.name = dialog.name().toStdString(), .password = dialog.password().toStdString()});
+    settings.playerName = dialog.name().toStdString();
+    const ClubMember newPlayer{.name = dialog.name().toStdString(), .password = dialog.password().toStdString()};
+    if (settings.netGame) beginNetworkGame(slot, newPlayer);
+    else beginGame(slot, newPlayer);
 }
 
 void MainWindow::openTopTen() {

@@ -47,6 +47,7 @@ TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& compute
           [this](SoundId id) { sounds_.play(soundName(id)); },
           // With sound off nothing plays, so nothing waits either.
           [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
+      chat_(texts_, this),
       button7_(this),
       button8_(this) {
     setMouseTracking(true);
@@ -64,6 +65,17 @@ TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& compute
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
     }
+    chat_.hide();
+    connect(&chat_, &ChatLine::sendChat, this, [this](const QString& text) {
+        showChat(actsAsServer(engine_.state().mode) ? 1 : 2, text);
+        if (onSendChat) onSendChat(text);
+    });
+    // Only between two people on a direct link; never at a tournament table.
+    connect(&chat_, &ChatLine::opponentViewToggled, this, [this] {
+        if (!isNetworkGame(engine_.state().mode)) return;
+        scene_.openOpponent = !scene_.openOpponent;
+        update();
+    });
     layOut();
     connect(&button7_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressAction(); }); });
     connect(&button8_, &QPushButton::clicked, this, [this] { input([this] { flow_.pressPass(); }); });
@@ -107,9 +119,14 @@ void TableScreen::layOut() {
     };
     place(button7_, geometry_.action());
     place(button8_, geometry_.pass());
+    const Rect chat = geometry_.infoPanel();
+    chat_.setGeometry(chat.left, chat.top, chat.width, chat.height);
 }
 
 void TableScreen::startGame(const GameSetup& setup) {
+    scene_.openOpponent = false;
+    chat_.setEnabled(true);
+    chat_.setVisible(isRemoteGame(setup.mode));
     engine_.beginGame(setup);
     player_.setNames(engine_.state().seatName);
     button7_.show();
@@ -207,6 +224,7 @@ void TableScreen::outside(const Effect& effect) {
             });
         });
     } else if (std::holds_alternative<fx::HideTable>(effect)) {
+        chat_.hide();
         button7_.hide();
         button8_.hide();
     } else if (std::holds_alternative<fx::ShowMenu>(effect)) {

@@ -15,6 +15,7 @@
 #include "ai/computer.h"
 #include "effect_player.h"
 #include "engine/flow_controller.h"
+#include "chat_line.h"
 #include "gif_recorder.h"
 #include "qiv_cards_button.h"
 #include "table_fonts.h"
@@ -70,6 +71,8 @@ public:
     std::function<void(const PeerMove&)> onSendMove;
     std::function<void(const Deck&, const Rules&)> onSendDeal;
     std::function<void()> onCloseConnections;
+    // The player sent a line of the chat.
+    std::function<void(const QString&)> onSendChat;
     // The player confirmed closing the program during a game.
     std::function<void()> onCloseProgram;
     // Called when the player sets the flight speed.
@@ -95,6 +98,9 @@ public:
     void showChat(int role, const QString& text);
     // A line in the message log: a move of the peer that did not fit the game was dropped.
     void noteRefusedMove();
+    // The peer is gone: nothing can be said to it any more.
+    void closeChat() { chat_.setEnabled(false); }
+    ChatLine& chatLine() { return chat_; }
 
     // Re-labels the buttons and the popup menu and redraws the table in another language.
     void setLanguage(Language language);
@@ -134,6 +140,7 @@ private:
     TableScene scene_;
     TableGeometry geometry_;
     EffectPlayer player_;
+    ChatLine chat_;
     TQivCardsButton button7_;
     TQivCardsButton button8_;
     QTimer gifTimer_;

@@ -147,9 +147,10 @@ TEST(PeerLink, AClientWithNoServerHasAConnectProblemUntilCancelled) {
     PeerLink client;
     Heard heard(client);
     client.connectTo(kLoopback, port, "Anna");
-    EXPECT_EQ(heard.problems, std::vector<bool>{true});  // set as soon as connecting starts
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.problems.size() == 2; }));  // and by the refusal
-    EXPECT_EQ(heard.problems, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(client.connectProblem());  // no game is reachable before the handshake
+    EXPECT_TRUE(heard.problems.empty());   // but only a failed attempt is told
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.problems.size() == 1; }));
+    EXPECT_EQ(heard.problems, std::vector<bool>{true});
     EXPECT_TRUE(client.connectProblem());
     EXPECT_EQ(client.netState(), 1);
     EXPECT_TRUE(heard.connected.isEmpty());

@@ -31,8 +31,8 @@ TEST(PeerStream, WholeMessagesInOneReadComeOutInOrder) {
         {"garbage before a move", "xyz" + kOpenText, {Garbage{"xyz"}, kOpen}},
         {"garbage around an a", "quack" + kOpenText, {Garbage{"quack"}, kOpen}},
         {"abort is ignored", "abort" + kOpenText + "abort", {kOpen}},
-        {"a chat line takes the rest", kOpenText + "sHi hhod01###2", {kOpen, ChatLine{"Hi hhod01###2"}}},
-        {"an empty chat line", "s", {ChatLine{""}}},
+        {"a chat line takes the rest", kOpenText + "sHi hhod01###2", {kOpen, ChatMessage{"Hi hhod01###2"}}},
+        {"an empty chat line", "s", {ChatMessage{""}}},
         {"a refused move is dropped whole", "hxxxxx###1" + kTakeText, {Garbage{"hxxxxx###1"}, kTake}},
         {"a refused deal is dropped whole", "b" + std::string(125, 'x') + kTakeText,
          {Garbage{"b" + std::string(125, 'x')}, kTake}},
@@ -74,7 +74,7 @@ TEST(PeerStream, AbortSplitOverTwoReadsIsStillIgnored) {
 
 TEST(PeerStream, AChatLineEndsWithItsRead) {
     PeerStream stream;
-    EXPECT_EQ(stream.feed("sHel"), Messages{ChatLine{"Hel"}});
+    EXPECT_EQ(stream.feed("sHel"), Messages{ChatMessage{"Hel"}});
     EXPECT_EQ(stream.feed("lo"), Messages{Garbage{"lo"}});
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+#include "ai/autopilot.h"
+#include "table/main_window.h"
+
+namespace kirra {
+
+// A headless run: the computer plays the local seat of N games, against the computer or, over
+// a network link, against another program, then the program leaves through the menu.
+class DemoRun : public QObject {
+    Q_OBJECT
+public:
+    struct Peer {
+        bool server = true;
+        QString host;  // the client's server
+        quint16 port = 0;
+    };
+
+    DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& records, int games,
+            QString member, QString playerName, std::optional<Peer> peer);
+
+    // Begins the first game (or meets the peer for it); false when the port cannot be served.
+    bool start();
+    // The exit code: 0 after all the games, non-zero when the run could not finish them.
+    int exitCode() const { return exitCode_; }
+
+private:
+    void nextGame();
+    void meetPeer();
+    int memberSlot(ClubKind kind) const;
+    void fail(const QString& reason);
+
+    MainWindow& window_;
+    Autopilot& autopilot_;
+    const ClubRecords& records_;
+    int games_;
+    int played_ = 0;
+    QString member_;  // empty: a new player of the player's name, and nothing written
+    QString name_;
+    std::optional<Peer> peer_;
+    QTimer handshakeLimit_;
+    QTimer retry_;
+    int exitCode_ = 0;
+};
+
+}  // namespace kirra
