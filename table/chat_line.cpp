@@ -1,6 +1,6 @@
 #include "chat_line.h"
 
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 
 #include "cp1251_validator.h"
@@ -15,10 +15,13 @@ ChatLine::ChatLine(const Texts& texts, QWidget* parent)
     field_->setValidator(new Cp1251Validator(field_));
     send_->setObjectName("chatSend");
     send_->installEventFilter(this);
-    auto* layout = new QHBoxLayout(this);
+    // The table gives the chat a narrow panel: the line above, the button below.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(field_, 1);
+    layout->setSpacing(2);
+    layout->addWidget(field_);
     layout->addWidget(send_);
+    send_->setMinimumSize(0, 0);
     connect(field_, &QLineEdit::returnPressed, this, &ChatLine::send);
     connect(send_, &QPushButton::clicked, this, &ChatLine::send);
 }
