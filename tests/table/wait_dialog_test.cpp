@@ -1,11 +1,13 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "table/animated_picture.h"
 #include "table/pictures.h"
 #include "table/wait_dialog.h"
+#include "net/peer_link.h"
 
 using namespace kirra;
 
@@ -86,3 +88,21 @@ TEST_F(WaitDialogTest, saysNoGamesAreAvailableOnceTheLinkReportsAProblem) {
 }
 
 }  // namespace
+
+// A client whose server is not there: the real link's refusal reaches the dialog's label.
+TEST_F(WaitDialogTest, aClientWithNoServerHearsInRussianThatNoGamesAreAvailable) {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    PeerLink link;
+    link.connectTo("127.0.0.1", closedPort, "Boris");
+    const Texts russian(Language::Russian);
+    WaitDialog dialog(pictures, russian, false);
+    dialog.connectProblem = [&] { return link.connectProblem(); };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label(dialog, "waiting")->text() == "Нет доступных игр"; }, 5000));
+    EXPECT_TRUE(dialog.isVisible());
+}
