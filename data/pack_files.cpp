@@ -1,0 +1,37 @@
+#include "data/pack_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QResource>
+#include <QSet>
+
+namespace kirra {
+
+QStringList packFolders(const QString& dataFolder) {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {dataFolder, QFileInfo(dataFolder).absolutePath(), program, program + "/../share/kirra"};
+}
+
+QString findPack(const QString& fileName, const QString& dataFolder) {
+    for (const QString& folder : packFolders(dataFolder)) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
+    }
+    return {};
+}
+
+bool loadPack(const QString& fileName, const QString& dataFolder) {
+    static QSet<QString> registered;
+    if (registered.contains(fileName)) return true;
+    const QString path = findPack(fileName, dataFolder);
+    if (path.isEmpty() || !QResource::registerResource(path)) return false;
+    registered.insert(fileName);
+    return true;
+}
+
+QString packResource(const QString& fileName, const QString& name) {
+    return ":/packs/" + QFileInfo(fileName).completeBaseName() + "/" + name;
+}
+
+}  // namespace kirra
