@@ -21,12 +21,14 @@ QString findPack(const QString& fileName, const QString& dataFolder) {
     return {};
 }
 
+// A pack whose file is gone counts as missing, even when an earlier copy was registered.
 bool loadPack(const QString& fileName, const QString& dataFolder) {
     static QSet<QString> registered;
-    if (registered.contains(fileName)) return true;
     const QString path = findPack(fileName, dataFolder);
-    if (path.isEmpty() || !QResource::registerResource(path)) return false;
-    registered.insert(fileName);
+    if (path.isEmpty()) return false;
+    if (registered.contains(path)) return true;
+    if (!QResource::registerResource(path)) return false;
+    registered.insert(path);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace kirra {
 QStringList packFolders(const QString& dataFolder);
 // The pack's path, or an empty text when no folder holds it.
 QString findPack(const QString& fileName, const QString& dataFolder);
-// Registers the pack's resources once; false when it is missing or not a resource file.
+// Registers the pack's file once; false when no folder holds it or it is not a resource file.
 bool loadPack(const QString& fileName, const QString& dataFolder);
 // Where a registered pack's resource of that name lies: ":/packs/<stem>/<name>".
 QString packResource(const QString& fileName, const QString& name);

@@ -6,6 +6,7 @@
 
 #include "intro_screen.h"
 #include "menu_screen.h"
+#include "notice_window.h"
 
 namespace kirra {
 
@@ -20,7 +21,10 @@ MainWindow::MainWindow(ProgramParts parts)
       texts_(parts_.settings.language),
       screens_(new QStackedLayout(this)),
       intro_(new IntroScreen(parts_.pictures, this)),
-      menu_(new MenuScreen(parts_.pictures, this)) {
+      menu_(new MenuScreen(parts_.pictures, this)),
+      table_(nullptr),
+      looks_(parts_.settings, parts_.pictures, parts_.dataFolder,
+             [this](const QString& text) { showNotice(this, text, {}, {}, texts_); }) {
     WindowOptions options;
     options.speed = parts_.settings.speed;
     options.gif = parts_.settings.saveGamesAsGif && parts_.settings.gifRecordingAllowed();
@@ -144,8 +148,14 @@ void MainWindow::applyWindowSize() {
         setFixedSize(s.clientWidth(), s.clientHeight());
         if (isVisible() && isFullScreen()) showNormal();
     }
+    applyLooks();
     table_->setScale(s);
     if (screens_->currentWidget() == menu_) showMenu();
+}
+
+void MainWindow::applyLooks() {
+    looks_.validate();
+    table_->setLook(looks_.look());
 }
 
 void MainWindow::relabel() {

@@ -76,6 +76,8 @@ protected:
 private:
     void tick();
     void applyWindowSize();
+    // Loads the designs of the settings (falling back where a pack is missing) onto the table.
+    void applyLooks();
     ScaleModel scale() const;
     ClubKind clubKind() const;
     void showScreen(QWidget* screen);
@@ -110,6 +112,7 @@ private:
     IntroScreen* intro_;
     MenuScreen* menu_;
     TableScreen* table_;
+    CardLooks looks_;
     bool unattended_ = false;
     bool closingConfirmed_ = false;
     int historySelection_ = 0;  // the history file last looked at in this run

@@ -67,6 +67,7 @@ void MainWindow::openOptions() {
         if (screens_->currentWidget() == menu_) showMenu();
     });
     connect(&dialog, &OptionsDialog::windowSizeChanged, this, [this] { applyWindowSize(); });
+    connect(&dialog, &OptionsDialog::looksChanged, this, &MainWindow::applyLooks);
     connect(&dialog, &OptionsDialog::soundChanged, this, [this](bool on) { parts_.sounds.setEnabled(on); });
     // Designs, the club file shown and the animations are the menu's.
     connect(&dialog, &OptionsDialog::changed, this, [this] {

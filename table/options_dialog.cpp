@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "data/design_names.h"
 #include "pictures.h"
 #include "qiv_cards_button.h"
 #include "speed_dialog.h"
@@ -64,9 +65,6 @@ const std::vector<Word> kBackgrounds = {
 const std::vector<Word> kBackgroundColours = {
     Word::Green, Word::Red, Word::Orange, Word::Yellow, Word::LightBlue, Word::DarkBlue, Word::Violet,
 };
-
-// Back designs 8 to 11 draw a random back for every game, so "Random" is their only choice.
-bool randomBackDesign(int design) { return design >= 8 && design <= 11; }
 
 const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
 const QString kFacePacks[] = {"QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc"};
@@ -301,24 +299,15 @@ QWidget* OptionsDialog::generalPage() {
 QWidget* OptionsDialog::cardsPage() {
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
-    layout->addWidget(listBox("cardDesign", kCardDesigns, settings_.cardDesign, [this](int design) {
-                          settings_.cardDesign = design;
-                          cardPreview_->setVisible(design == 0);
-                      }),
-                      0, 0, 2, 1);
-    // Only the built-in faces can be shown until the packs are loaded.
+    cardDesign_ = listBox("cardDesign", kCardDesigns, settings_.cardDesign, [this](int design) {
+        settings_.cardDesign = design;
+        Q_EMIT looksChanged();
+        refreshLooks();
+    });
+    layout->addWidget(cardDesign_, 0, 0, 2, 1);
     cardPreview_ = new QLabel;
-    const QSize card(48, 66);
-    QImage preview(card.width() * 4 + 12, card.height(), QImage::Format_ARGB32_Premultiplied);
-    preview.fill(Qt::transparent);
-    QPainter painter(&preview);
-    for (int i = 0; i < 4; ++i) {
-        const QImage face = pictures_.cardFace(CardCode(Rank::Ace, kSuits[static_cast<std::size_t>(i)]), card);
-        painter.drawImage(i * (card.width() + 4), 0, face);
-    }
-    painter.end();
-    cardPreview_->setPixmap(QPixmap::fromImage(preview));
-    cardPreview_->setVisible(settings_.cardDesign == 0);
+    cardPreview_->setObjectName("cardPreview");
+    refreshPreview();
     layout->addWidget(cardPreview_, 0, 1, Qt::AlignTop);
     auto* packs = new QVBoxLayout;
     for (const QString& pack : kFacePacks) packs->addWidget(packButton(pack));
@@ -329,10 +318,12 @@ QWidget* OptionsDialog::cardsPage() {
 QWidget* OptionsDialog::decksPage() {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(listBox("backDesign", kBackDesigns, settings_.backDesign, [this](int design) {
+    backDesign_ = listBox("backDesign", kBackDesigns, settings_.backDesign, [this](int design) {
         settings_.backDesign = design;
-        refreshBacks();
-    }));
+        Q_EMIT looksChanged();
+        refreshLooks();
+    });
+    layout->addWidget(backDesign_);
     auto* group = new QGroupBox;
     caption(group, Word::Modification);
     auto* radios = new QVBoxLayout(group);
@@ -343,6 +334,7 @@ QWidget* OptionsDialog::decksPage() {
         connect(button, &QRadioButton::toggled, this, [this, same](bool on) {
             if (!on) return;
             settings_.sameBack = same;
+            Q_EMIT looksChanged();
             Q_EMIT changed();
         });
         radios->addWidget(button);
@@ -479,12 +471,19 @@ QWidget* OptionsDialog::backgroundPage() {
     auto* form = formOn(page);
     auto* pictureLabel = new QLabel;
     caption(pictureLabel, Word::Background);
-    form->addRow(pictureLabel, comboBox("backgroundPicture", kBackgrounds, settings_.backgroundPicture - 1,
-                                        [this](int i) { settings_.backgroundPicture = i + 1; }));
+    const auto chosen = [this](int& field, int value) {
+        field = value;
+        Q_EMIT looksChanged();
+        refreshLooks();
+    };
+    backgroundPicture_ = comboBox("backgroundPicture", kBackgrounds, settings_.backgroundPicture - 1,
+                                  [this, chosen](int i) { chosen(settings_.backgroundPicture, i + 1); });
+    form->addRow(pictureLabel, backgroundPicture_);
     auto* colourLabel = new QLabel;
     caption(colourLabel, Word::Colour);
-    form->addRow(colourLabel, comboBox("backgroundVariant", kBackgroundColours, settings_.backgroundVariant,
-                                       [this](int i) { settings_.backgroundVariant = i; }));
+    backgroundVariant_ = comboBox("backgroundVariant", kBackgroundColours, settings_.backgroundVariant,
+                                  [this, chosen](int i) { chosen(settings_.backgroundVariant, i); });
+    form->addRow(colourLabel, backgroundVariant_);
     return page;
 }
 
@@ -612,6 +611,31 @@ void OptionsDialog::refreshBacks() {
     sameBack_->setEnabled(!random);
     if (random) randomBack_->setChecked(true);
     else (settings_.sameBack ? sameBack_ : changeBacks_)->setChecked(true);
+}
+
+void OptionsDialog::refreshLooks() {
+    const QSignalBlocker blockers[] = {QSignalBlocker(cardDesign_), QSignalBlocker(backDesign_),
+                                       QSignalBlocker(backgroundPicture_), QSignalBlocker(backgroundVariant_)};
+    cardDesign_->setCurrentRow(settings_.cardDesign);
+    backDesign_->setCurrentRow(settings_.backDesign);
+    backgroundPicture_->setCurrentIndex(settings_.backgroundPicture - 1);
+    backgroundVariant_->setCurrentIndex(settings_.backgroundVariant);
+    refreshBacks();
+    refreshPreview();
+}
+
+// The four aces of the design in force, in its card shape.
+void OptionsDialog::refreshPreview() {
+    const QSize card(wideDesign(settings_.cardDesign) ? 48 : 41, 66);
+    QImage preview(card.width() * 4 + 12, card.height(), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    QPainter painter(&preview);
+    for (int i = 0; i < 4; ++i) {
+        const CardCode ace(Rank::Ace, kSuits[static_cast<std::size_t>(i)]);
+        painter.drawImage(i * (card.width() + 4), 0, pictures_.picture(facePicture(settings_.cardDesign, ace, false), card));
+    }
+    painter.end();
+    cardPreview_->setPixmap(QPixmap::fromImage(preview));
 }
 
 void OptionsDialog::refreshDesignDependents() {

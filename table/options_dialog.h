@@ -54,6 +54,8 @@ Q_SIGNALS:
     void netGameChanged(bool on);
     void speedChanged(int speed);
     void fontsChanged();
+    // The face, back or background design changed: the table loads it (or falls back) at once.
+    void looksChanged();
     // Any field was written.
     void changed();
 
@@ -80,6 +82,9 @@ private:
     void refreshSpeed();
     void refreshWindowSizeDependents();
     void refreshBacks();
+    // Shows the designs in force again: a design whose pack is missing went back to the built-in.
+    void refreshLooks();
+    void refreshPreview();
     void refreshDesignDependents();
     void loadFontSlot();
     bool graphicsPackInstalled() const;
@@ -109,6 +114,10 @@ private:
     QComboBox* tableDesign_ = nullptr;
     QComboBox* auxDesign_ = nullptr;
     QLabel* cardPreview_ = nullptr;
+    QListWidget* cardDesign_ = nullptr;
+    QListWidget* backDesign_ = nullptr;
+    QComboBox* backgroundPicture_ = nullptr;
+    QComboBox* backgroundVariant_ = nullptr;
 };
 
 }  // namespace kirra

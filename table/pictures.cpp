@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+#include "data/pack_files.h"
+#include "engine/card.h"
 #include "res/resource_paths.h"
 
 namespace kirra {
@@ -18,9 +20,6 @@ namespace {
 // The classic deck's element ids are "<rank>_<suit>"; these follow the order of kRanks and kSuits.
 constexpr std::array<const char*, 6> kDeckRanks{"9", "jack", "queen", "king", "10", "1"};
 constexpr std::array<const char*, 4> kDeckSuits{"heart", "diamond", "club", "spade"};
-
-constexpr std::array<const char*, 7> kBackNames{"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th",
-                                                "Ob05Fr", "Ob06Su", "Ob07Su"};
 
 // Other spellings of our pictures' names.
 struct Alias {
@@ -59,6 +58,7 @@ struct Pictures::Impl {
 
     std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;  // nullptr for a missing file
     QCache<QString, QImage> cache{kCacheKilobytes};
+    QStringList packs;
 
     QSvgRenderer* renderer(const QString& path) {
         auto it = renderers.find(path);
@@ -78,7 +78,21 @@ struct Pictures::Impl {
             if (name == QLatin1String(alias.name)) name = QLatin1String(alias.picture);
         }
         if (const auto card = cardNamed(name)) return {renderer(cardDeckPath()), deckElementId(*card)};
-        return {renderer(picturePath(name)), {}};
+        if (QSvgRenderer* own = renderer(picturePath(name))) return {own, {}};
+        for (const QString& pack : packs) {
+            if (const Source source = inPack(pack, name); source.renderer) return source;
+        }
+        return {};
+    }
+
+    // Only files the pack holds are opened, so a pack added later is not hidden by a miss.
+    Source inPack(const QString& pack, const QString& name) {
+        const auto card = cardNamed(name.left(4));
+        const QString deck = packResource(pack, name.mid(4) + ".svgz");
+        if (card && name.size() > 4 && QFile::exists(deck)) return {renderer(deck), deckElementId(*card)};
+        const QString file = packResource(pack, name + ".svg");
+        if (QFile::exists(file)) return {renderer(file), {}};
+        return {};
     }
 
     // Large-set names end in "B" (or "U" for backs of narrow designs) after the small-set name.
@@ -116,23 +130,20 @@ QImage Pictures::picture(const QString& name, QSize size) {
     return image;
 }
 
+void Pictures::addPack(const QString& fileName) {
+    if (!impl_->packs.contains(fileName)) impl_->packs.append(fileName);
+}
+
+bool Pictures::has(const QString& name) {
+    const Impl::Source source = impl_->find(name);
+    return source.renderer && (source.element.isEmpty() || source.renderer->elementExists(source.element));
+}
+
 QSize Pictures::baseSize(const QString& name) {
     const Impl::Source source = impl_->find(name);
     if (!source.renderer) return {};
     if (source.element.isEmpty()) return source.renderer->defaultSize();
     return source.renderer->boundsOnElement(source.element).size().toSize();
-}
-
-QImage Pictures::cardFace(CardCode card, QSize size) {
-    if (card.isEmpty()) return {};
-    return picture(QString::fromLatin1(cardResourceCode(card).c_str()), size);
-}
-
-QImage Pictures::cardBack(int dayOfWeek, QSize size) { return picture(backName(dayOfWeek), size); }
-
-QString Pictures::backName(int dayOfWeek) {
-    if (dayOfWeek < 1 || dayOfWeek > 7) return {};
-    return QString::fromLatin1(kBackNames[dayOfWeek - 1]);
 }
 
 }  // namespace kirra

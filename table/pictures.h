@@ -5,14 +5,14 @@
 #include <QString>
 #include <memory>
 
-#include "engine/card.h"
-
 namespace kirra {
 
 // The built-in pictures under the names the table looks them up by ("FonG", "TabloBg",
 // "Ob01Mo", "Ch09", ...), drawn from vector sources at the size asked for, with alpha, and
 // cached. Large-set names ("FonGB", "SPBlueB", "Ch09B", "Ob01MoB") give the same pictures as
-// their small-set names. Use from the GUI thread only.
+// their small-set names. Pictures of the asset packs added are found by the same names: a card
+// face "<suit><rank><design code>" is an element of the pack's deck "<code>.svgz", any other
+// picture the pack's "<name>.svg". Use from the GUI thread only.
 class Pictures {
 public:
     Pictures();
@@ -20,16 +20,14 @@ public:
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
+    // Looks in a registered pack (data/pack_files.h) too, after the built-in pictures.
+    void addPack(const QString& fileName);
+    bool has(const QString& name);
+
     // A null image for an unknown name or an empty size.
     QImage picture(const QString& name, QSize size);
     // The size the picture is drawn for in the 760 x 500 window; invalid for an unknown name.
     QSize baseSize(const QString& name);
-
-    // A null image for the empty card. The faces have the wide shape (70 x 95 and a frame line).
-    QImage cardFace(CardCode card, QSize size);
-    // dayOfWeek 1 is Monday .. 7 Sunday.
-    QImage cardBack(int dayOfWeek, QSize size);
-    static QString backName(int dayOfWeek);
 
 private:
     struct Impl;

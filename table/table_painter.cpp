@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "card_looks.h"
 #include "chat_fit.h"
 #include "pictures.h"
 
@@ -35,13 +36,16 @@ QColor logColour(int kind) {
 
 }  // namespace
 
+bool TablePainter::largeSet() const { return g_.scale().scale() > 1.0 + 1e-9; }
+
 QString TablePainter::sized(const char* small, const char* large) const {
-    return QString::fromLatin1(g_.scale().scale() < 1.0 + 1e-9 ? small : large);
+    return QString::fromLatin1(largeSet() ? large : small);
 }
 
 QImage TablePainter::cardImage(CardCode card, bool faceUp) const {
     const QSize size(g_.card().width, g_.card().height);
-    return faceUp ? pictures_.cardFace(card, size) : pictures_.cardBack(backDay_, size);
+    if (!faceUp) return pictures_.picture(look_.backName(largeSet()), size);
+    return card.isEmpty() ? QImage() : pictures_.picture(look_.face(card, largeSet()), size);
 }
 
 void TablePainter::paintCard(QPainter& p, int x, int y, CardCode card, bool faceUp) const {
@@ -53,7 +57,7 @@ void TablePainter::paint(QPainter& p, const TableScene& scene, const QString& ro
                          const QString& waitingText) const {
     const ScaleModel& s = g_.scale();
     p.drawImage(QRect(0, 0, s.clientWidth(), s.clientHeight()),
-                pictures_.picture("FonG", QSize(s.clientWidth(), s.clientHeight())));
+                pictures_.picture(look_.background(largeSet()), QSize(s.clientWidth(), s.clientHeight())));
     if (!scene.visible) return;
     for (int seat : {1, 2}) {
         paintHand(p, scene, seat);

@@ -9,12 +9,13 @@
 namespace kirra {
 
 class Pictures;
+struct TableLook;
 
 // Paints the game table from its scene.
 class TablePainter {
 public:
-    TablePainter(Pictures& pictures, const TableGeometry& geometry, const TableFonts& fonts, int backDay)
-        : pictures_(pictures), g_(geometry), fonts_(fonts), backDay_(backDay) {}
+    TablePainter(Pictures& pictures, const TableGeometry& geometry, const TableFonts& fonts, const TableLook& look)
+        : pictures_(pictures), g_(geometry), fonts_(fonts), look_(look) {}
 
     void paint(QPainter& p, const TableScene& scene, const QString& roundLabel,
                const QString& waitingText) const;
@@ -32,11 +33,12 @@ private:
     void paintCard(QPainter& p, int x, int y, CardCode card, bool faceUp) const;
     QImage cardImage(CardCode card, bool faceUp) const;
     QString sized(const char* small, const char* large) const;
+    bool largeSet() const;
 
     Pictures& pictures_;
     const TableGeometry& g_;
     const TableFonts& fonts_;
-    int backDay_;
+    const TableLook& look_;
 };
 
 }  // namespace kirra

@@ -102,9 +102,14 @@ void TableScreen::setFonts(const TableFonts& fonts) {
 }
 
 void TableScreen::setScale(const ScaleModel& scale) {
-    geometry_ = TableGeometry(scale, true);
+    geometry_ = TableGeometry(scale, look_.wide());
     layOut();
     update();
+}
+
+void TableScreen::setLook(const TableLook& look) {
+    look_ = look;
+    setScale(geometry_.scale());
 }
 
 void TableScreen::layOut() {
@@ -125,6 +130,7 @@ void TableScreen::layOut() {
 
 void TableScreen::startGame(const GameSetup& setup) {
     scene_.openOpponent = false;
+    look_.back = chooseBackForGame(QDate::currentDate().dayOfWeek(), look_.sameBack, look_.backDesign, backs_);
     chat_.setEnabled(true);
     chat_.setVisible(isRemoteGame(setup.mode));
     engine_.beginGame(setup);
@@ -312,7 +318,7 @@ void TableScreen::buildPopupMenu() {
 
 void TableScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    TablePainter painter(pictures_, geometry_, fonts_, QDate::currentDate().dayOfWeek());
+    TablePainter painter(pictures_, geometry_, fonts_, look_);
     painter.paint(p, scene_, texts_(Word::Round), texts_(Word::ExpectationOfTheServer));
 }
 

@@ -13,6 +13,7 @@
 
 #include "ai/card_choice.h"
 #include "ai/computer.h"
+#include "card_looks.h"
 #include "effect_player.h"
 #include "engine/flow_controller.h"
 #include "chat_line.h"
@@ -108,6 +109,9 @@ public:
     void setFonts(const TableFonts& fonts);
     // Lays the table out for another window size at once.
     void setScale(const ScaleModel& scale);
+    // Cards, backs and cloth of other designs, at once; the card size follows the face design.
+    void setLook(const TableLook& look);
+    const TableLook& look() const { return look_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -138,6 +142,8 @@ private:
     Texts texts_;
     TableFonts fonts_;
     TableScene scene_;
+    TableLook look_;
+    Random backs_ = Random::fromEntropy();  // the back of each new game
     TableGeometry geometry_;
     EffectPlayer player_;
     ChatLine chat_;

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
+#include "data/design_names.h"
 #include "res/resource_paths.h"
 
 namespace kirra {
@@ -131,14 +132,11 @@ TEST(PicturesTest, EachDayHasItsOwnBack) {
     const QSize size(71, 96);
     QSet<QByteArray> seen;
     for (int day = 1; day <= 7; ++day) {
-        const QImage back = pictures.cardBack(day, size);
+        const QImage back = pictures.picture(backPicture(day, 0, false, true), size);
         ASSERT_FALSE(back.isNull()) << day;
-        EXPECT_EQ(back, pictures.picture(Pictures::backName(day), size));
         seen.insert(QByteArray(reinterpret_cast<const char*>(back.constBits()), back.sizeInBytes()));
     }
     EXPECT_EQ(seen.size(), 7);
-    EXPECT_TRUE(pictures.cardBack(0, size).isNull());
-    EXPECT_TRUE(pictures.cardBack(8, size).isNull());
 }
 
 TEST(PicturesTest, EveryCardFaceDrawsAsItsOwnRoundedCard) {
@@ -147,7 +145,7 @@ TEST(PicturesTest, EveryCardFaceDrawsAsItsOwnRoundedCard) {
     for (const QSize size : {QSize(71, 96), QSize(146, 198)}) {
         QSet<QByteArray> seen;
         for (CardCode card : allCards()) {
-            const QImage face = pictures.cardFace(card, size);
+            const QImage face = pictures.picture(facePicture(0, card, false), size);
             ASSERT_EQ(face.size(), size) << card.utf8();
             EXPECT_EQ(qAlpha(face.pixel(size.width() / 2, size.height() / 2)), 255) << card.utf8();
             EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0) << card.utf8();
@@ -155,7 +153,6 @@ TEST(PicturesTest, EveryCardFaceDrawsAsItsOwnRoundedCard) {
         }
         EXPECT_EQ(seen.size(), 24);
     }
-    EXPECT_TRUE(pictures.cardFace(CardCode::empty(), QSize(71, 96)).isNull());
 }
 
 TEST(PicturesTest, FacesAreTheDecksCardsOfTheSameRankAndSuit) {
@@ -173,7 +170,7 @@ TEST(PicturesTest, FacesAreTheDecksCardsOfTheSameRankAndSuit) {
         QPainter painter(&expected);
         deck.render(&painter, element, QRectF(QPointF(0, 0), size));
         painter.end();
-        EXPECT_EQ(pictures.cardFace(card, size), expected) << element;
+        EXPECT_EQ(pictures.picture(facePicture(0, card, false), size), expected) << element;
     }
 }
 
@@ -183,7 +180,7 @@ TEST(PicturesTest, RedSuitsHaveRedPipsAndBlackSuitsNone) {
         const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
         for (Rank rank : {Rank::Nine, Rank::Ten, Rank::Ace}) {
             const CardCode card(rank, suit);
-            EXPECT_EQ(hasRed(pictures.cardFace(card, QSize(71, 96))), red) << card.utf8();
+            EXPECT_EQ(hasRed(pictures.picture(facePicture(0, card, false), QSize(71, 96))), red) << card.utf8();
         }
     }
 }
