@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "table/card_looks.h"
 #include "table/table_screen.h"
 #include "table/options_dialog.h"
 #include "table/pictures.h"
@@ -139,6 +140,24 @@ private Q_SLOTS:
         QCOMPARE(size.takeFirst().at(0).toInt(), 2);
         QCOMPARE(fonts.count(), 1);
         QCOMPARE(language.takeFirst().at(0).value<Language>(), Language::French);
+    }
+
+    // The window loads each design chosen; one whose pack is missing goes back to the built-in.
+    void aDesignWhosePackIsMissingComesBackToTheBuiltIn() {
+        Settings settings;
+        int notices = 0;
+        CardLooks looks(settings, pictures_, emptyFolder(), [&notices](const QString&) { ++notices; });
+        OptionsDialog dialog(settings, pictures_, emptyFolder());
+        connect(&dialog, &OptionsDialog::looksChanged, this, [&looks] { looks.validate(); });
+        auto* faces = dialog.findChild<QListWidget*>("cardDesign");
+        faces->setCurrentRow(35);
+        QCOMPARE(settings.cardDesign, 0);
+        QCOMPARE(faces->currentRow(), 0);
+        auto* colour = dialog.findChild<QComboBox*>("backgroundVariant");
+        colour->setCurrentIndex(3);
+        QCOMPARE(settings.backgroundVariant, 0);
+        QCOMPARE(colour->currentIndex(), 0);
+        QCOMPARE(notices, 2);
     }
 
     void newButtonsRestylesEveryButton() {
