@@ -18,9 +18,9 @@
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
+#include "table/music_player.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
-#include "table/music_player.h"
 #include "table/sound_player.h"
 
 namespace {
