@@ -18,6 +18,7 @@
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
+#include "table/music_player.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
 #include "table/sound_player.h"
@@ -169,7 +170,8 @@ int main(int argc, char** argv) {
 
     // Without a member to play for, the demo writes no club or history file.
     engine.setRecords(demo && demoMember.isEmpty() ? nullptr : &records);
-    MainWindow window({engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0});
+    MusicPlayer music(demo);
+    MainWindow window({engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music});
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 
     if (dealLog) {
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
 
     window.show();
     window.showIntro();
+    music.setMusicOn(settings.musicOn);
     std::optional<DemoRun> run;
     if (demo) {
         run.emplace(window, autopilot, records, demoGames, demoMember, QString::fromStdString(settings.playerName), peer);

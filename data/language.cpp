@@ -9,7 +9,7 @@ namespace {
 struct LanguageColumn {
     std::string_view name;
     std::string_view pictureSuffix;
-    std::string_view flagSuffix;
+    std::string_view ownSuffix;  // flags and voices: every language its own
 };
 
 constexpr std::array<LanguageColumn, languageCount> kColumns{{
@@ -33,6 +33,7 @@ const LanguageColumn& column(Language language) {
 
 std::string_view languageName(Language language) { return column(language).name; }
 std::string_view pictureSuffix(Language language) { return column(language).pictureSuffix; }
-std::string flagPicture(Language language) { return "FlagO" + std::string(column(language).flagSuffix); }
+std::string flagPicture(Language language) { return "FlagO" + std::string(column(language).ownSuffix); }
+std::string_view voiceSuffix(Language language) { return column(language).ownSuffix; }
 
 }  // namespace kirra

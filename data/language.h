@@ -28,5 +28,7 @@ std::string_view languageName(Language language);
 std::string_view pictureSuffix(Language language);
 // The flag picture of the language list: "FlagO" and the suffix, "FlagOJap" and "FlagOKor".
 std::string flagPicture(Language language);
+// The suffix of the spoken card names: "Eng", "Rus", …, "Jap", "Kor".
+std::string_view voiceSuffix(Language language);
 
 }  // namespace kirra

@@ -12,4 +12,6 @@ QString cardDeckPath() { return QStringLiteral(":/cards/standard.svgz"); }
 
 QString helpPagePath(const QString& name) { return QStringLiteral(":/help/") + name + QStringLiteral(".html"); }
 
+QString musicPath() { return QStringLiteral(":/music/MidiSong.ogg"); }
+
 }  // namespace kirra

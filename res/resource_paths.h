@@ -10,5 +10,6 @@ QString cursorPath(const QString& name);   // our cursors: 32 x 32 SVG
 QString soundPath(const QString& name);    // our sounds: WAV
 QString cardDeckPath();                    // the classic card faces: compressed SVG
 QString helpPagePath(const QString& name); // our help pages: HTML
+QString musicPath();                       // our background music: Ogg Vorbis
 
 }  // namespace kirra

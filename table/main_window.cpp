@@ -6,6 +6,7 @@
 
 #include "intro_screen.h"
 #include "menu_screen.h"
+#include "music_player.h"
 #include "notice_window.h"
 
 namespace kirra {
@@ -85,6 +86,7 @@ void MainWindow::setUnattended(bool on) {
 void MainWindow::showScreen(QWidget* screen) {
     screens_->setCurrentWidget(screen);
     screen->setFocus();
+    if (parts_.music) parts_.music->setScreenShown(screen != intro_);
 }
 
 void MainWindow::showIntro() {

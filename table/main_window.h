@@ -17,6 +17,7 @@ namespace kirra {
 
 class IntroScreen;
 class MenuScreen;
+class MusicPlayer;
 
 // What the main window is built from; the program owns them all.
 struct ProgramParts {
@@ -29,6 +30,7 @@ struct ProgramParts {
     ClubRecords& records;
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
+    MusicPlayer* music = nullptr;  // none: no background music
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "menu_screen.h"
 #include "message_box.h"
+#include "music_player.h"
 #include "options_dialog.h"
 #include "sound_player.h"
 #include "start_dialog.h"
@@ -69,6 +70,9 @@ void MainWindow::openOptions() {
     connect(&dialog, &OptionsDialog::windowSizeChanged, this, [this] { applyWindowSize(); });
     connect(&dialog, &OptionsDialog::looksChanged, this, &MainWindow::applyLooks);
     connect(&dialog, &OptionsDialog::soundChanged, this, [this](bool on) { parts_.sounds.setEnabled(on); });
+    connect(&dialog, &OptionsDialog::musicChanged, this, [this](bool on) {
+        if (parts_.music) parts_.music->setMusicOn(on);
+    });
     // Designs, the club file shown and the animations are the menu's.
     connect(&dialog, &OptionsDialog::changed, this, [this] {
         if (screens_->currentWidget() == menu_) showMenu();

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "data/pack_files.h"
+#include "data/voice_pack.h"
 #include "res/resource_paths.h"
 #include "wav_header.h"
 
@@ -22,14 +24,21 @@ void SoundPlayer::setEnabled(bool on) {
     for (auto& [name, effect] : effects_) effect->stop();
 }
 
-bool SoundPlayer::play(const QString& name) {
-    if (!enabled_ || lengthMs(name) <= 0) return false;
+bool SoundPlayer::play(const QString& name) { return enabled_ && lengthMs(name) > 0 && start(soundPath(name)); }
+
+bool SoundPlayer::playVoice(CardCode card, Language language, const QString& dataFolder) {
+    if (!enabled_ || card.isEmpty() || !loadPack(kVoicePack, dataFolder)) return false;
+    const QString resource = voiceResource(card, language);
+    return QFile::exists(resource) && start(resource);
+}
+
+bool SoundPlayer::start(const QString& resource) {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) return false;
-    std::unique_ptr<QSoundEffect>& effect = effects_[name];
+    std::unique_ptr<QSoundEffect>& effect = effects_[resource];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QStringLiteral("qrc") + soundPath(name)));
+        effect->setSource(QUrl(QStringLiteral("qrc") + resource));
     }
     if (effect->audioDevice() != output) effect->setAudioDevice(output);
     effect->play();

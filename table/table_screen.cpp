@@ -335,8 +335,9 @@ void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
     const int slot = handSlotAt(event->pos());
     if (event->button() == Qt::LeftButton && slot != 0) {
         input([this, slot] { flow_.clickHandSlot(slot); });
-    } else if (event->button() == Qt::RightButton && slot == 0 && !contains(geometry_.centre(), event->pos())) {
-        // Right clicks on cards would speak their names; without a voice pack they say nothing.
+    } else if (event->button() == Qt::RightButton && slot != 0) {
+        sounds_.playVoice(scene_.hands[2][slot], options_.language, options_.dataFolder);
+    } else if (event->button() == Qt::RightButton && !contains(geometry_.centre(), event->pos())) {
         popup_.popup(event->globalPosition().toPoint());
     }
 }
