@@ -10,6 +10,8 @@
 namespace kirra {
 
 inline constexpr std::size_t kMaxHolidays = 6;
+// The pack that holds the calendar's pictures; without it there is no calendar.
+inline constexpr const char* kCalendarPack = "QivCalendar01.rcc";
 
 // The tear-off page of the day: its number and month, red on Sunday, and the sign of the zodiac.
 struct DatePage {

@@ -14,7 +14,6 @@
 
 namespace kirra {
 
-inline constexpr const char* kCalendarPack = "QivCalendar01.rcc";
 inline constexpr int kCalendarTurnMs = 10000;
 
 // The menu's two calendar pictures from the calendar pack: on the left the tear-off page of the
