@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ai/autopilot.h"
+#include "calendar_listing.h"
 #include "demo_run.h"
 #include "ai/both_seats.h"
 #include "ai/computer.h"
@@ -80,7 +81,10 @@ int main(int argc, char** argv) {
     // A headless run needs no screen: without one it draws offscreen.
     const bool noScreen = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (noScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a).starts_with("--demo"); }))
+        std::any_of(argv + 1, argv + argc, [](const char* a) {
+            const std::string_view arg(a);
+            return arg.starts_with("--demo") || arg.starts_with("--calendar");
+        }))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kirra");
@@ -98,8 +102,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption joinOption("join", "With --demo: join the network games of HOST:PORT.", "HOST:PORT");
     const QCommandLineOption recordsOption("records", "Append a record of every deal played to FILE (JSON Lines).", "FILE");
     const QCommandLineOption asOption("as", "With --demo: play for the club member NAME (created when missing).", "NAME");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption});
+    const QCommandLineOption calendarOption("calendar", "Print the calendar of the days FROM to TO (YYYY-MM-DD), then exit.", "FROM");
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, calendarOption});
+    cli.addPositionalArgument("TO", "With --calendar: the last day to print.", "[TO]");
     cli.process(app);
+    if (cli.isSet(calendarOption))
+        return printCalendar(cli.value(calendarOption), cli.positionalArguments().value(0), dataFolder(cli.value(dataOption)));
 
     const bool demo = cli.isSet(demoOption);
     bool countGiven = false;

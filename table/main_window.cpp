@@ -108,6 +108,7 @@ void MainWindow::showMenu() {
     state.scale = scale();
     state.fullScreen = parts_.settings.windowSize == 2;
     state.language = parts_.settings.language;
+    state.dataFolder = parts_.dataFolder;
     state.menuDesign = parts_.settings.menuDesign;
     state.captionColour = parts_.settings.captionColour;
     state.clubViewMode = parts_.settings.clubViewMode;

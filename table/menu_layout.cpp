@@ -58,6 +58,8 @@ MenuLayout menuLayout(const ScaleModel& s, bool fullScreen, bool calendarShown) 
     const int out = calendarShown ? 20 : 0;
     m.candles = {centred(scaled(s, 60 - out, 30, 100, 200), kCandleWidth, kCandleHeight),
                  centred(scaled(s, 600 + out, 30, 100, 200), kCandleWidth, kCandleHeight)};
+    m.calendarPages = {centred(scaled(s, 150, 95, 60, 100), kCalendarPageWidth, kCalendarPageHeight),
+                       centred(scaled(s, 550, 95, 60, 100), kCalendarPageWidth, kCalendarPageHeight)};
     m.clocksShown = clocksFit(s, fullScreen);
     m.clock = clockBox(m.candles[0], m.topTen.top);
     m.statistics = clockBox(m.candles[1], m.options.top);

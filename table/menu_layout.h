@@ -20,6 +20,7 @@ inline constexpr int kCandleWidth = 100, kCandleHeight = 200;
 inline constexpr int kAnimationWidth = 160, kAnimationHeight = 200;
 inline constexpr int kClockBoxWidth = 115, kClockBoxHeight = 64;
 inline constexpr int kFlameWidth = 20, kFlameHeight = 30;
+inline constexpr int kCalendarPageWidth = 60, kCalendarPageHeight = 100;
 
 // Where the three flames stand from a candle picture's top-left corner.
 inline constexpr std::array<PixelOffset, kCandleFlames> kFlameOffsets{{{16, 15}, {41, 1}, {66, 15}}};
@@ -32,6 +33,7 @@ struct MenuLayout {
     Rect newPlayer, topTen, options, history, mode, exit;
     std::array<Rect, 2> animations;  // left, right: their pictures at their own size
     std::array<Rect, kMenuCandles> candles;
+    std::array<Rect, 2> calendarPages;  // left, right: at their own size
     bool clocksShown = false;
     Rect clock, statistics;  // under the left and the right candle
 };

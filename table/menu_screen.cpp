@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "animated_picture.h"
+#include "calendar_view.h"
 #include "caption_colour.h"
 #include "club_row_fit.h"
 #include "digital_clock.h"
@@ -70,7 +71,8 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
     : QWidget(parent),
       pictures_(pictures),
       layout_(menuLayout(state_.scale, false, false)),
-      animations_{new AnimatedPicture(pictures, "GifMenu1", this), new AnimatedPicture(pictures, "GifMenu2", this)} {
+      animations_{new AnimatedPicture(pictures, "GifMenu1", this), new AnimatedPicture(pictures, "GifMenu2", this)},
+      calendar_(new CalendarView(this)) {
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
     for (int slot = 1; slot <= kMenuClubRows; ++slot) {
@@ -95,7 +97,9 @@ MenuScreen::~MenuScreen() = default;
 
 void MenuScreen::showMenuScreen(const MenuState& state, const QDateTime& now) {
     state_ = state;
-    layout_ = menuLayout(state.scale, state.fullScreen, state.calendarShown);
+    const bool calendar = calendar_->showDay(now.date(), state.language, state.dataFolder, state.fonts);
+    layout_ = menuLayout(state.scale, state.fullScreen, calendar);
+    calendar_->placePages(layout_.calendarPages[0], layout_.calendarPages[1]);
     texts_.setLanguage(state.language);
     resize(state.scale.clientWidth(), state.scale.clientHeight());
     placeButtons();
@@ -249,6 +253,7 @@ void MenuScreen::menuTick(const QDateTime& now) {
     for (const Rect& candle : layout_.candles)
         for (const PixelOffset& f : kFlameOffsets)
             update(candle.left + f.x, candle.top + f.y, kFlameWidth, kFlameHeight);
+    calendar_->followClock(now);
     if (!layout_.clocksShown) return;
     const QTime time = now.time();
     const bool separator = clockSeparatorShown(time.msec());

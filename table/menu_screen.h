@@ -20,14 +20,15 @@
 namespace kirra {
 
 class AnimatedPicture;
+class CalendarView;
 class Pictures;
 
 // What the main menu shows, from the settings, the club file and the account.
 struct MenuState {
     ScaleModel scale{ScaleModel::kBaseWidth, ScaleModel::kBaseHeight};
     bool fullScreen = false;
-    bool calendarShown = false;
     Language language = Language::English;
+    QString dataFolder;  // where the calendar pack is looked for first
     int menuDesign = 0;     // 0 coloured buttons, 1 card texture
     int captionColour = 1;  // 1..7
     int clubViewMode = 1;   // 1 games and score, 2 games and rating
@@ -41,8 +42,8 @@ struct MenuState {
 };
 
 // The main menu: title, caption and heading pictures, the club table, the menu buttons, two
-// candles with flickering flames, the two animations and, in large windows, the digital clock
-// and the statistics display.
+// candles with flickering flames, the two animations, the calendar when its pack is there and,
+// in large windows, the digital clock and the statistics display.
 class MenuScreen : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
     // One tick of the 20 ms timer: the flames, the clock and, at second 1 of a minute, the
     // statistics display.
     void menuTick(const QDateTime& now);
+    const CalendarView& calendar() const { return *calendar_; }
     // Where the statistics display reads its figures; until one is set the service never answers.
     void setStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
 
@@ -107,6 +109,7 @@ private:
     std::array<bool, kMenuClubRows> occupied_{};
     TQivCardsButton newPlayer_, topTen_, options_, history_, mode_, exit_;
     AnimatedPicture* animations_[2];
+    CalendarView* calendar_;
     StatisticsSource statisticsSource_;
     StatisticsFace statistics_;
     bool statisticsReadThisSecond_ = false;
