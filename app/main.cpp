@@ -13,6 +13,7 @@
 #include "ai/computer.h"
 #include "data/club_records.h"
 #include "data/deal_record_file.h"
+#include "data/extra_settings.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "table/cp1251_validator.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     if (cli.isSet(noFlyOption)) settings.flyCards = false;
     if (cli.isSet(muteOption)) settings.soundOn = false;
     if (cli.isSet(gifOption)) settings.saveGamesAsGif = settings.gifRecordingAllowed();
+    ExtraSettings extraSettings = readExtraSettings(folder);
 
     // Both club files must be there and whole; a damaged one is kept for the player to repair,
     // and the settings are not written in such a run.
@@ -179,7 +181,8 @@ int main(int argc, char** argv) {
     // Without a member to play for, the demo writes no club or history file.
     engine.setRecords(demo && demoMember.isEmpty() ? nullptr : &records);
     MusicPlayer music(demo);
-    MainWindow window({engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music});
+    MainWindow window(
+        {engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music, &extraSettings});
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 
     if (dealLog) {
@@ -205,5 +208,7 @@ int main(int argc, char** argv) {
         const Texts texts(settings.language);
         tell(demo, QMessageBox::Critical, texts(Word::CantSaveOptions), texts);
     }
+    if (!writeExtraSettings(folder, extraSettings))
+        qWarning("kirra: cannot write %s", qUtf8Printable(extraSettingsPath(folder)));
     return rc;
 }

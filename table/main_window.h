@@ -15,6 +15,7 @@
 
 namespace kirra {
 
+struct ExtraSettings;
 class IntroScreen;
 class MenuScreen;
 class MusicPlayer;
@@ -31,6 +32,7 @@ struct ProgramParts {
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
     MusicPlayer* music = nullptr;  // none: no background music
+    const ExtraSettings* extraSettings = nullptr;  // none: our defaults
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.

@@ -1,4 +1,5 @@
 // The main window's menu buttons and the windows of a running or finished game.
+#include "data/extra_settings.h"
 #include "change_name_dialog.h"
 #include "end_of_game_window.h"
 #include "game_info_window.h"
@@ -61,6 +62,8 @@ void MainWindow::openHistory() {
 void MainWindow::openOptions() {
     Settings& settings = parts_.settings;
     OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this);
+    if (parts_.extraSettings) dialog.setPackDownloadAddress(parts_.extraSettings->packDownloadAddress);
+    connect(&dialog, &OptionsDialog::playSound, this, [this](const QString& name) { parts_.sounds.play(name); });
     connect(&dialog, &OptionsDialog::languageChanged, this, [this] { relabel(); });
     connect(&dialog, &OptionsDialog::speedChanged, table_, &TableScreen::setSpeed);
     connect(&dialog, &OptionsDialog::fontsChanged, this, [this] {

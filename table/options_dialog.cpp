@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "data/design_names.h"
+#include "data/pack_files.h"
+#include "pack_buttons.h"
 #include "pictures.h"
 #include "qiv_cards_button.h"
 #include "speed_dialog.h"
@@ -67,7 +67,7 @@ const std::vector<Word> kBackgroundColours = {
 };
 
 const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
-const QString kFacePacks[] = {"QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc"};
+const QString kFacePacks[] = {kFacePackA, kFacePackB, kFacePackC};
 
 // The page shown last, reopened while the program runs.
 int lastPage = 0;
@@ -89,14 +89,9 @@ std::vector<int> fittingWindowSizes(QSize screen) {
     return sizes;
 }
 
-bool packInstalled(const QString& dataFolder, const QString& fileName) {
-    const QDir folder(dataFolder);
-    return QFileInfo::exists(folder.filePath(fileName)) || QFileInfo::exists(folder.filePath("../" + fileName));
-}
-
 const std::vector<QString>& packFileNames() {
     static const std::vector<QString> names = {
-        "QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc", "QivBackG03.rcc", kGraphicsPack,
+        kFacePackA, kFacePackB, kFacePackC, kBackgroundPack, kGraphicsPack,
         "QivCVoice3.rcc",  "QivCalendar01.rcc", "QivRadio02.rcc", "QivRadio.rad",
     };
     return names;
@@ -108,7 +103,10 @@ OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dat
       pictures_(pictures),
       dataFolder_(std::move(dataFolder)),
       texts_(settings.language),
+      packButtons_(new PackButtons(dataFolder_, this)),
       pages_(new QTabWidget) {
+    connect(packButtons_, &PackButtons::playSound, this, &OptionsDialog::playSound);
+    connect(packButtons_, &PackButtons::packArrived, this, &OptionsDialog::refreshFireworks);
     resize(500, 400);
     const std::pair<QWidget*, Word> pages[] = {
         {generalPage(), Word::General},       {cardsPage(), Word::Cards},   {decksPage(), Word::Decks},
@@ -133,6 +131,8 @@ OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dat
     refreshDesignDependents();
     relabelAll();
 }
+
+void OptionsDialog::setPackDownloadAddress(const QString& address) { packButtons_->setDownloadAddress(address); }
 
 void OptionsDialog::relabelAll() {
     texts_.setLanguage(settings_.language);
@@ -198,14 +198,6 @@ QListWidget* OptionsDialog::listBox(const char* name, std::vector<Word> items, i
         Q_EMIT changed();
     });
     return list;
-}
-
-// Downloading a pack comes later; the button only shows whether the pack is missing.
-TQivCardsButton* OptionsDialog::packButton(const QString& fileName) {
-    auto* button = new TQivCardsButton(fileName);
-    button->setObjectName("pack:" + fileName);
-    button->setEnabled(!packInstalled(dataFolder_, fileName));
-    return button;
 }
 
 QWidget* OptionsDialog::generalPage() {
@@ -310,20 +302,21 @@ QWidget* OptionsDialog::cardsPage() {
     refreshPreview();
     layout->addWidget(cardPreview_, 0, 1, Qt::AlignTop);
     auto* packs = new QVBoxLayout;
-    for (const QString& pack : kFacePacks) packs->addWidget(packButton(pack));
+    for (const QString& pack : kFacePacks) packs->addWidget(packButtons_->button(pack));
     layout->addLayout(packs, 1, 1, Qt::AlignBottom);
     return page;
 }
 
 QWidget* OptionsDialog::decksPage() {
     auto* page = new QWidget;
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QGridLayout(page);
     backDesign_ = listBox("backDesign", kBackDesigns, settings_.backDesign, [this](int design) {
         settings_.backDesign = design;
         Q_EMIT looksChanged();
         refreshLooks();
     });
-    layout->addWidget(backDesign_);
+    layout->addWidget(backDesign_, 0, 0);
+    layout->addWidget(packButtons_->button(kBackPack), 1, 0);
     auto* group = new QGroupBox;
     caption(group, Word::Modification);
     auto* radios = new QVBoxLayout(group);
@@ -343,7 +336,7 @@ QWidget* OptionsDialog::decksPage() {
     radio(sameBack_, "sameBack", Word::AlwaysOne, true);
     radio(randomBack_, "randomBack", Word::Random, false);
     radios->addStretch();
-    layout->addWidget(group);
+    layout->addWidget(group, 0, 1, 2, 1);
     return page;
 }
 
@@ -484,6 +477,7 @@ QWidget* OptionsDialog::backgroundPage() {
     backgroundVariant_ = comboBox("backgroundVariant", kBackgroundColours, settings_.backgroundVariant,
                                   [this, chosen](int i) { chosen(settings_.backgroundVariant, i); });
     form->addRow(colourLabel, backgroundVariant_);
+    form->addRow(packButtons_->button(kBackgroundPack));
     return page;
 }
 
@@ -516,7 +510,7 @@ QWidget* OptionsDialog::packsPage() {
     auto* layout = new QGridLayout(page);
     const auto& packs = packFileNames();
     for (std::size_t i = 0; i < packs.size(); ++i)
-        layout->addWidget(packButton(packs[i]), static_cast<int>(i % 5), static_cast<int>(i / 5));
+        layout->addWidget(packButtons_->button(packs[i]), static_cast<int>(i % 5), static_cast<int>(i / 5));
 
     auto* radio = new QGroupBox;
     caption(radio, Word::ReadingTheListOfRadioStations);
@@ -580,14 +574,13 @@ QWidget* OptionsDialog::designPage() {
     auto* salute = new QGroupBox;
     caption(salute, Word::Salute);
     auto* boxes = new QHBoxLayout(salute);
-    const bool graphics = graphicsPackInstalled();
-    if (!graphics) settings_.fireworksButtons = settings_.fireworksCards = false;
-    for (auto* box : {checkBox("fireworksButtons", Word::Buttons, settings_.fireworksButtons),
-                      checkBox("fireworksCards", Word::Cards, settings_.fireworksCards)}) {
-        box->setEnabled(graphics);
-        boxes->addWidget(box);
-    }
+    if (!graphicsPackInstalled()) settings_.fireworksButtons = settings_.fireworksCards = false;
+    fireworks_ = {checkBox("fireworksButtons", Word::Buttons, settings_.fireworksButtons),
+                  checkBox("fireworksCards", Word::Cards, settings_.fireworksCards)};
+    for (auto* box : fireworks_) boxes->addWidget(box);
+    refreshFireworks();
     form->addRow(salute);
+    form->addRow(packButtons_->button(kGraphicsPack));
     return page;
 }
 
@@ -642,7 +635,11 @@ void OptionsDialog::refreshDesignDependents() {
     background_->setEnabled(!(settings_.menuDesign == 1 && settings_.tableDesign == 1));
 }
 
-bool OptionsDialog::graphicsPackInstalled() const { return packInstalled(dataFolder_, kGraphicsPack); }
+bool OptionsDialog::graphicsPackInstalled() const { return !findPack(kGraphicsPack, dataFolder_).isEmpty(); }
+
+void OptionsDialog::refreshFireworks() {
+    for (auto* box : fireworks_) box->setEnabled(graphicsPackInstalled());
+}
 
 void OptionsDialog::designNeedsGraphics() {
     if (graphicsPackInstalled()) return;

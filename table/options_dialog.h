@@ -22,14 +22,12 @@ class QWidget;
 
 namespace kirra {
 
+class PackButtons;
 class Pictures;
 class TQivCardsButton;
 
 // The window sizes 1..5 a screen of this size can hold, in setting order (full screen always fits).
 std::vector<int> fittingWindowSizes(QSize screen);
-
-// Whether an asset pack file lies in the data folder or its parent.
-bool packInstalled(const QString& dataFolder, const QString& fileName);
 
 // The asset pack files the options offer, in the order of their buttons.
 const std::vector<QString>& packFileNames();
@@ -44,6 +42,8 @@ public:
     // Re-applies every caption in the settings' current language.
     void relabelAll();
     QTabWidget* pages() const { return pages_; }
+    // Where the pack buttons download from.
+    void setPackDownloadAddress(const QString& address);
 
 Q_SIGNALS:
     void languageChanged(Language language);
@@ -58,6 +58,8 @@ Q_SIGNALS:
     void looksChanged();
     // Any field was written.
     void changed();
+    // A built-in sound to play: the pack buttons tell success and failure.
+    void playSound(const QString& name);
 
 private:
     QWidget* generalPage();
@@ -77,7 +79,6 @@ private:
     QAbstractButton* checkBox(const char* name, Word row, bool& field, std::function<void(bool)> after = {});
     QComboBox* comboBox(const char* name, std::vector<Word> items, int index, std::function<void(int)> write);
     QListWidget* listBox(const char* name, std::vector<Word> items, int row, std::function<void(int)> write);
-    TQivCardsButton* packButton(const QString& fileName);
 
     void refreshSpeed();
     void refreshWindowSizeDependents();
@@ -88,12 +89,14 @@ private:
     void refreshDesignDependents();
     void loadFontSlot();
     bool graphicsPackInstalled() const;
+    void refreshFireworks();
     void designNeedsGraphics();
 
     Settings& settings_;
     Pictures& pictures_;
     QString dataFolder_;
     Texts texts_;
+    PackButtons* packButtons_;
     std::vector<std::function<void()>> captions_;
     QTabWidget* pages_ = nullptr;
     TQivCardsButton* speedButton_ = nullptr;
@@ -113,6 +116,7 @@ private:
     QComboBox* menuDesign_ = nullptr;
     QComboBox* tableDesign_ = nullptr;
     QComboBox* auxDesign_ = nullptr;
+    std::vector<QAbstractButton*> fireworks_;
     QLabel* cardPreview_ = nullptr;
     QListWidget* cardDesign_ = nullptr;
     QListWidget* backDesign_ = nullptr;

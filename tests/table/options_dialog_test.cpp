@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
 #include "table/sound_player.h"
+#include "tests/packs/http_responder.h"
 
 using namespace kirra;
 
@@ -296,6 +298,41 @@ private Q_SLOTS:
             QVERIFY(!buttons.isEmpty());
             for (QPushButton* b : buttons) QCOMPARE(b->isEnabled(), !present);
         }
+    }
+
+    // While one download runs every pack button waits; then only the missing packs' buttons are on.
+    void aPackButtonDownloadsItsPack() {
+        QFile pack(KIRRA_TEST_PACK);
+        QVERIFY(pack.open(QIODevice::ReadOnly));
+        HttpResponder server;
+        server.serve("/downloads/progr/cards/QivCards06A.rcc", {200, pack.readAll()});
+        QTemporaryDir parent;
+        QVERIFY(QDir(parent.path()).mkpath("data"));
+        Settings settings;
+        OptionsDialog dialog(settings, pictures_, parent.filePath("data"));
+        dialog.setPackDownloadAddress(server.address());
+        QSignalSpy sounds(&dialog, &OptionsDialog::playSound);
+        const auto buttons = [&dialog](const QString& pack) { return dialog.findChildren<QPushButton*>("pack:" + pack); };
+        const auto allButtons = dialog.findChildren<QPushButton*>(QRegularExpression("^pack:"));
+        QCOMPARE(buttons("QivCards06A.rcc").size(), 2);  // on the cards page and the packs page
+
+        const struct {
+            QString pack, sound;
+            bool arrived;
+        } rows[] = {{"QivCards06A.rcc", "WToMenK", true}, {"QivCGraph1.rcc", "WWrongs", false}};
+        for (const auto& row : rows) {
+            QVERIFY(buttons(row.pack).first()->isEnabled());
+            buttons(row.pack).first()->click();
+            for (QPushButton* b : allButtons) QVERIFY(!b->isEnabled());
+            QVERIFY(dialog.cursor().shape() != Qt::ArrowCursor);
+            QVERIFY(sounds.wait(60'000));
+            QCOMPARE(sounds.takeFirst().at(0).toString(), row.sound);
+            QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(QFile::exists(parent.filePath(row.pack)), row.arrived);
+            for (QPushButton* b : buttons(row.pack)) QCOMPARE(b->isEnabled(), !row.arrived);
+            QVERIFY(buttons("QivCards06C.rcc").first()->isEnabled());
+        }
+        QVERIFY(sounds.isEmpty());
     }
 
     void designsWithoutTheGraphicsPackFallBack() {
