@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "data/design_names.h"
+#include "data/pack_files.h"
 #include "pictures.h"
 #include "qiv_cards_button.h"
 #include "speed_dialog.h"
@@ -66,7 +67,6 @@ const std::vector<Word> kBackgroundColours = {
     Word::Green, Word::Red, Word::Orange, Word::Yellow, Word::LightBlue, Word::DarkBlue, Word::Violet,
 };
 
-const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
 const QString kFacePacks[] = {"QivCards06A.rcc", "QivCards06B.rcc", "QivCards06C.rcc"};
 
 // The page shown last, reopened while the program runs.
@@ -550,14 +550,18 @@ QWidget* OptionsDialog::designPage() {
             for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, texts_(Word::Design) + QString(" %1").arg(i + 1));
         });
     };
+    // The table and the menu take the pack's cloth (or fall back) at once.
     menuDesign_ = comboBox("menuDesign", two, settings_.menuDesign, [this](int i) {
         settings_.menuDesign = i;
+        if (i == 1) designNeedsGraphics();
         refreshDesignDependents();
+        Q_EMIT looksChanged();
     });
     tableDesign_ = comboBox("tableDesign", two, settings_.tableDesign, [this](int i) {
         settings_.tableDesign = i;
         if (i == 1) designNeedsGraphics();
         refreshDesignDependents();
+        Q_EMIT looksChanged();
     });
     // Choices 1 to 3 are header styles; the fourth is the full design.
     auxDesign_ = comboBox("auxDesign", {Word::Design, Word::Design, Word::Design, Word::Design},
@@ -642,7 +646,7 @@ void OptionsDialog::refreshDesignDependents() {
     background_->setEnabled(!(settings_.menuDesign == 1 && settings_.tableDesign == 1));
 }
 
-bool OptionsDialog::graphicsPackInstalled() const { return packInstalled(dataFolder_, kGraphicsPack); }
+bool OptionsDialog::graphicsPackInstalled() const { return !findPack(kGraphicsPack, dataFolder_).isEmpty(); }
 
 void OptionsDialog::designNeedsGraphics() {
     if (graphicsPackInstalled()) return;
