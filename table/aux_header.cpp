@@ -1,7 +1,6 @@
 #include "aux_header.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 

@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "data/pack_files.h"
 #include "pictures.h"
 #include "texts.h"
 
