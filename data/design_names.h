@@ -13,6 +13,9 @@ inline const QString kFacePackB = QStringLiteral("QivCards06B.rcc");
 inline const QString kFacePackC = QStringLiteral("QivCards06C.rcc");
 inline const QString kBackPack = kFacePackB;
 inline const QString kBackgroundPack = QStringLiteral("QivBackG03.rcc");
+// The pack of the second menu and table designs, the full auxiliary design and the fireworks.
+inline const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
+inline const QString kGraphicsBackground = QStringLiteral("BGLilu");
 
 inline constexpr int kFaceDesignCount = 48;
 inline constexpr int kBackDesignCount = 13;

@@ -13,13 +13,8 @@ constexpr int kMostFrames = 99;
 }  // namespace
 
 AnimatedPicture::AnimatedPicture(Pictures& pictures, const QString& name, QWidget* parent, int frameMs)
-    : QWidget(parent), pictures_(pictures), name_(name) {
-    while (frameCount_ < kMostFrames && pictures_.baseSize(frameName(frameCount_)).isValid()) ++frameCount_;
-    if (frameCount_ == 0) {  // a still picture: "<name>" itself
-        framed_ = false;
-        frameCount_ = 1;
-    }
-    baseSize_ = pictures_.baseSize(frameName(0));
+    : QWidget(parent), pictures_(pictures) {
+    setName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setInterval(frameMs);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -31,6 +26,20 @@ AnimatedPicture::AnimatedPicture(Pictures& pictures, const QString& name, QWidge
 QString AnimatedPicture::frameName(int frame) const {
     if (!framed_) return name_;
     return name_ + '-' + QStringLiteral("%1").arg(frame + 1, 2, 10, QLatin1Char('0'));
+}
+
+void AnimatedPicture::setName(const QString& name) {
+    timer_.stop();
+    name_ = name;
+    framed_ = true;
+    frame_ = frameCount_ = 0;
+    while (frameCount_ < kMostFrames && pictures_.baseSize(frameName(frameCount_)).isValid()) ++frameCount_;
+    if (frameCount_ == 0) {  // a still picture: "<name>" itself
+        framed_ = false;
+        frameCount_ = 1;
+    }
+    baseSize_ = pictures_.baseSize(frameName(0));
+    update();
 }
 
 void AnimatedPicture::setRunning(bool running) {

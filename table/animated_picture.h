@@ -16,6 +16,8 @@ public:
     AnimatedPicture(Pictures& pictures, const QString& name, QWidget* parent = nullptr,
                     int frameMs = 100);
 
+    // Another animation in the same place, stopped on its first frame.
+    void setName(const QString& name);
     void setRunning(bool running);
     bool isRunning() const { return timer_.isActive(); }
     int frameCount() const { return frameCount_; }

@@ -2,21 +2,26 @@
 
 #include <QDate>
 
-#include <algorithm>
-
-#include "data/pack_files.h"
 #include "pictures.h"
 #include "texts.h"
 
 namespace kirra {
 
+QString TableLook::background(bool largeSet) const {
+    if (tableDesign == 1) return kGraphicsBackground;
+    return kirra::backgroundPicture(backgroundPicture, backgroundVariant, largeSet);
+}
+
+QString TableLook::overlay(const QString& stem, bool largeSet) const {
+    const QString name = stem + (largeSet ? "Bg" : "Sm");
+    return tableDesign == 1 ? packPicture(kGraphicsPack, name) : name;
+}
+
 CardLooks::CardLooks(Settings& settings, Pictures& pictures, QString dataFolder, Notice notice)
     : settings_(settings), pictures_(pictures), dataFolder_(std::move(dataFolder)), notice_(std::move(notice)) {}
 
 bool CardLooks::packHolds(const QString& pack, const QStringList& names) {
-    if (!loadPack(pack, dataFolder_)) return false;
-    pictures_.addPack(pack);
-    return std::all_of(names.begin(), names.end(), [this](const QString& name) { return pictures_.has(name); });
+    return addPackHolding(pictures_, pack, dataFolder_, names);
 }
 
 void CardLooks::tellMissing(const QString& pack) {
@@ -50,6 +55,27 @@ bool CardLooks::loadBacks() {
 }
 
 bool CardLooks::loadBackground() {
+    const bool graphics = loadGraphics();
+    // With both designs in the pack's cloth the chosen one is not shown.
+    if (settings_.menuDesign == 1 && settings_.tableDesign == 1) return graphics;
+    return loadChosenBackground() && graphics;
+}
+
+bool CardLooks::loadGraphics() {
+    Settings& s = settings_;
+    const bool design = s.menuDesign == 1 || s.tableDesign == 1 || s.auxDesignFull;
+    if (!design && !s.fireworksButtons && !s.fireworksCards) return true;
+    if (packHolds(kGraphicsPack, {kGraphicsBackground, "GifB-01", "GifF-01", "GTouch"})) return true;
+    if (design) tellMissing(kGraphicsPack);
+    const Settings defaults;
+    s.menuDesign = s.tableDesign = 0;
+    s.auxDesignFull = defaults.auxDesignFull;
+    s.auxHeaderStyle = defaults.auxHeaderStyle;
+    s.fireworksButtons = s.fireworksCards = false;
+    return false;
+}
+
+bool CardLooks::loadChosenBackground() {
     const int picture = settings_.backgroundPicture, variant = settings_.backgroundVariant;
     if (builtInBackground(picture, variant)) return true;
     const QString name = backgroundPicture(picture, variant, false);
@@ -74,6 +100,7 @@ TableLook CardLooks::look() {
     look.back = chooseBackForGame(QDate::currentDate().dayOfWeek(), look.sameBack, look.backDesign, random_);
     look.backgroundPicture = settings_.backgroundPicture;
     look.backgroundVariant = settings_.backgroundVariant;
+    look.tableDesign = settings_.tableDesign;
     return look;
 }
 

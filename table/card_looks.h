@@ -19,13 +19,14 @@ struct TableLook {
     int back = 1;  // 1..10
     int backgroundPicture = 2;
     int backgroundVariant = 0;
+    int tableDesign = 0;  // 1: the second design, in the graphics pack's cloth and overlays
 
     bool wide() const { return wideDesign(cardDesign); }
     QString face(CardCode card, bool largeSet) const { return facePicture(cardDesign, card, largeSet); }
     QString backName(bool largeSet) const { return backPicture(back, backDesign, largeSet, wide()); }
-    QString background(bool largeSet) const {
-        return kirra::backgroundPicture(backgroundPicture, backgroundVariant, largeSet);
-    }
+    QString background(bool largeSet) const;
+    // A card-sized overlay by its stem ("GCard0", "GKnockY", "GCardOrang"), "Sm" or "Bg" added.
+    QString overlay(const QString& stem, bool largeSet) const;
 };
 
 // Loads the face, back and background designs of the settings from their packs. A pack that is
@@ -39,7 +40,11 @@ public:
     // Each returns false when it fell back.
     bool loadFaces();
     bool loadBacks();
+    // The graphics pack's cloth for the second designs, else the chosen background.
     bool loadBackground();
+    // The second menu or table design, the full auxiliary design and the fireworks need the
+    // graphics pack: without it one notice (for a design) and all of them go back to the first.
+    bool loadGraphics();
     // All three: at start, after a change of window size or of a design.
     void validate();
 
@@ -49,6 +54,7 @@ public:
 private:
     bool largeSet() const { return settings_.windowSize != 1; }
     bool packHolds(const QString& pack, const QStringList& names);
+    bool loadChosenBackground();
     void tellMissing(const QString& pack);
 
     Settings& settings_;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QScreen>
@@ -25,7 +26,8 @@ MainWindow::MainWindow(ProgramParts parts)
       menu_(new MenuScreen(parts_.pictures, this)),
       table_(nullptr),
       looks_(parts_.settings, parts_.pictures, parts_.dataFolder,
-             [this](const QString& text) { showNotice(this, text, {}, {}, texts_); }) {
+             [this](const QString& text) { showNotice(this, text, {}, {}, texts_); }),
+      fireworks_(parts_.settings, parts_.pictures, parts_.dataFolder) {
     WindowOptions options;
     options.speed = parts_.settings.speed;
     options.gif = parts_.settings.saveGamesAsGif && parts_.settings.gifRecordingAllowed();
@@ -71,6 +73,8 @@ MainWindow::MainWindow(ProgramParts parts)
         closingConfirmed_ = true;
         close();
     };
+    table_->onCardClicked = [this](QPoint at) { fireworks_.cardClicked(table_, at); };
+    qApp->installEventFilter(&fireworks_);
     table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
     parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
     wireNetwork();

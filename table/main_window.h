@@ -9,7 +9,9 @@
 #include "data/club_records.h"
 #include "net/peer_link.h"
 #include "network_entry.h"
+#include "aux_header.h"
 #include "data/settings.h"
+#include "fireworks.h"
 #include "table_screen.h"
 #include "texts.h"
 
@@ -106,6 +108,8 @@ private:
     void openChangeName();
     void showEndOfCycle();
     void showDialog(QDialog& dialog);
+    // The header strip of the full auxiliary design, when it is on and the pack is there.
+    AuxHeader* addHeader(QDialog& window, AuxWindow kind);
     void reportWriteFailure(ClubRecords::WriteFailure failure);
 
     ProgramParts parts_;
@@ -117,6 +121,7 @@ private:
     MenuScreen* menu_;
     TableScreen* table_;
     CardLooks looks_;
+    Fireworks fireworks_;
     bool unattended_ = false;
     bool closingConfirmed_ = false;
     int historySelection_ = 0;  // the history file last looked at in this run

@@ -1,4 +1,5 @@
 // The main window's menu buttons and the windows of a running or finished game.
+#include "aux_header.h"
 #include "data/extra_settings.h"
 #include "change_name_dialog.h"
 #include "end_of_game_window.h"
@@ -55,6 +56,7 @@ void MainWindow::openTopTen() {
 
 void MainWindow::openHistory() {
     HistoryWindow window(texts_, parts_.records.historyFolder(), historySelection_, this);
+    addHeader(window, AuxWindow::History);
     window.exec();
     historySelection_ = window.selectedFile();
 }
@@ -64,7 +66,11 @@ void MainWindow::openOptions() {
     OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this);
     if (parts_.extraSettings) dialog.setPackDownloadAddress(parts_.extraSettings->packDownloadAddress);
     connect(&dialog, &OptionsDialog::playSound, this, [this](const QString& name) { parts_.sounds.play(name); });
-    connect(&dialog, &OptionsDialog::languageChanged, this, [this] { relabel(); });
+    AuxHeader* header = addHeader(dialog, AuxWindow::Options);
+    connect(&dialog, &OptionsDialog::languageChanged, this, [this, header](Language language) {
+        if (header) header->setLanguage(language);
+        relabel();
+    });
     connect(&dialog, &OptionsDialog::speedChanged, table_, &TableScreen::setSpeed);
     connect(&dialog, &OptionsDialog::fontsChanged, this, [this] {
         table_->setFonts(TableFonts(parts_.settings.fonts));
@@ -93,6 +99,11 @@ void MainWindow::advanceCaptionColour() {
     showMenu();
 }
 
+AuxHeader* MainWindow::addHeader(QDialog& window, AuxWindow kind) {
+    return addAuxHeader(window, parts_.pictures, parts_.dataFolder, kind, parts_.settings.language,
+                        parts_.settings.auxDesignFull);
+}
+
 void MainWindow::showDialog(QDialog& dialog) {
     if (!unattended_) {
         dialog.exec();
@@ -117,6 +128,7 @@ void MainWindow::openGameInformation() {
                                .result = result,
                                .rating = active.member.rating};
     GameInfoWindow window(texts_, QString::fromStdString(active.member.name), gameCount(input), this);
+    addHeader(window, AuxWindow::GameInformation);
     showDialog(window);
 }
 
@@ -132,6 +144,7 @@ void MainWindow::showEndOfCycle() {
     const int place = parts_.records.lastPlace();
     EndOfGameWindow window(parts_.pictures, texts_, place, false, parts_.engine.state().total,
                            parts_.settings.auxDesignFull, this);
+    addHeader(window, AuxWindow::EndOfGame);
     parts_.sounds.play(window.soundName());
     showDialog(window);
 }

@@ -10,6 +10,7 @@
 #include "calendar_view.h"
 #include "caption_colour.h"
 #include "club_row_fit.h"
+#include "data/design_names.h"
 #include "digital_clock.h"
 #include "pictures.h"
 
@@ -65,13 +66,20 @@ QString suffixed(const char* stem, Language language) {
                                                             qsizetype(pictureSuffix(language).size()));
 }
 
+// The second design shows the graphics pack's animations.
+QString animationName(int menuDesign, std::size_t side) {
+    static const char* const names[2][2] = {{"GifMenu1", "GifMenu2"}, {"GifB", "GifF"}};
+    return QString::fromLatin1(names[menuDesign == 1 ? 1 : 0][side]);
+}
+
 }  // namespace
 
 MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
     : QWidget(parent),
       pictures_(pictures),
       layout_(menuLayout(state_.scale, false, false)),
-      animations_{new AnimatedPicture(pictures, "GifMenu1", this), new AnimatedPicture(pictures, "GifMenu2", this)},
+      animations_{new AnimatedPicture(pictures, animationName(0, 0), this),
+                  new AnimatedPicture(pictures, animationName(0, 1), this)},
       calendar_(new CalendarView(this)) {
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
@@ -106,6 +114,7 @@ void MenuScreen::showMenuScreen(const MenuState& state, const QDateTime& now) {
     styleButtons();
     fillClubRows();
     for (std::size_t i = 0; i < 2; ++i) {
+        animations_[i]->setName(animationName(state.menuDesign, i));
         place(*animations_[i], layout_.animations[i]);
         animations_[i]->setRunning(state.gifAnimation);
     }
@@ -171,7 +180,7 @@ QImage MenuScreen::picture(const QString& name, QSize size) const { return pictu
 void MenuScreen::paintBackground() {
     background_ = QPixmap(size());
     QPainter p(&background_);
-    p.drawImage(0, 0, picture("FonG", size()));
+    p.drawImage(0, 0, picture(state_.menuDesign == 1 ? kGraphicsBackground : QStringLiteral("FonG"), size()));
     const auto draw = [&](const QImage& image, const Rect& r) { p.drawImage(r.left, r.top, image); };
     const auto sized = [](const Rect& r) { return QSize(r.width, r.height); };
     draw(picture("GTitle", sized(layout_.title)), layout_.title);

@@ -66,8 +66,10 @@ const std::vector<Word> kBackgroundColours = {
     Word::Green, Word::Red, Word::Orange, Word::Yellow, Word::LightBlue, Word::DarkBlue, Word::Violet,
 };
 
-const QString kGraphicsPack = QStringLiteral("QivCGraph1.rcc");
 const QString kFacePacks[] = {kFacePackA, kFacePackB, kFacePackC};
+
+// Choices 1 to 3 of the auxiliary design are header styles; the fourth is the full design.
+int auxDesignChoice(const Settings& settings) { return settings.auxDesignFull ? 3 : settings.auxHeaderStyle - 1; }
 
 // The page shown last, reopened while the program runs.
 int lastPage = 0;
@@ -544,18 +546,20 @@ QWidget* OptionsDialog::designPage() {
             for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, texts_(Word::Design) + QString(" %1").arg(i + 1));
         });
     };
+    // The table and the menu take the pack's cloth at once, or fall back when it is missing.
     menuDesign_ = comboBox("menuDesign", two, settings_.menuDesign, [this](int i) {
         settings_.menuDesign = i;
-        refreshDesignDependents();
+        Q_EMIT looksChanged();
+        refreshLooks();
     });
     tableDesign_ = comboBox("tableDesign", two, settings_.tableDesign, [this](int i) {
         settings_.tableDesign = i;
         if (i == 1) designNeedsGraphics();
-        refreshDesignDependents();
+        Q_EMIT looksChanged();
+        refreshLooks();
     });
-    // Choices 1 to 3 are header styles; the fourth is the full design.
     auxDesign_ = comboBox("auxDesign", {Word::Design, Word::Design, Word::Design, Word::Design},
-                          settings_.auxDesignFull ? 3 : settings_.auxHeaderStyle - 1, [this](int i) {
+                          auxDesignChoice(settings_), [this](int i) {
                               settings_.auxDesignFull = i == 3;
                               if (i < 3) settings_.auxHeaderStyle = i + 1;
                               if (i > 0) designNeedsGraphics();
@@ -607,8 +611,14 @@ void OptionsDialog::refreshBacks() {
 }
 
 void OptionsDialog::refreshLooks() {
-    const QSignalBlocker blockers[] = {QSignalBlocker(cardDesign_), QSignalBlocker(backDesign_),
-                                       QSignalBlocker(backgroundPicture_), QSignalBlocker(backgroundVariant_)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(cardDesign_),        QSignalBlocker(backDesign_),
+                                       QSignalBlocker(backgroundPicture_), QSignalBlocker(backgroundVariant_),
+                                       QSignalBlocker(menuDesign_),        QSignalBlocker(tableDesign_),
+                                       QSignalBlocker(auxDesign_)};
+    menuDesign_->setCurrentIndex(settings_.menuDesign);
+    tableDesign_->setCurrentIndex(settings_.tableDesign);
+    auxDesign_->setCurrentIndex(auxDesignChoice(settings_));
+    refreshDesignDependents();
     cardDesign_->setCurrentRow(settings_.cardDesign);
     backDesign_->setCurrentRow(settings_.backDesign);
     backgroundPicture_->setCurrentIndex(settings_.backgroundPicture - 1);

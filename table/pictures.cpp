@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -74,6 +75,7 @@ struct Pictures::Impl {
     }
 
     Source exact(QString name) {
+        if (const qsizetype slash = name.indexOf('/'); slash > 0) return inPack(name.left(slash), name.mid(slash + 1));
         for (const Alias& alias : kAliases) {
             if (name == QLatin1String(alias.name)) name = QLatin1String(alias.picture);
         }
@@ -144,6 +146,17 @@ QSize Pictures::baseSize(const QString& name) {
     if (!source.renderer) return {};
     if (source.element.isEmpty()) return source.renderer->defaultSize();
     return source.renderer->boundsOnElement(source.element).size().toSize();
+}
+
+QString packPicture(const QString& packFile, const QString& name) {
+    return QFileInfo(packFile).completeBaseName() + '/' + name;
+}
+
+bool addPackHolding(Pictures& pictures, const QString& packFile, const QString& dataFolder,
+                    const QStringList& names) {
+    if (!loadPack(packFile, dataFolder)) return false;
+    pictures.addPack(packFile);
+    return std::all_of(names.begin(), names.end(), [&pictures](const QString& name) { return pictures.has(name); });
 }
 
 }  // namespace kirra

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kirra {
@@ -12,7 +13,8 @@ namespace kirra {
 // cached. Large-set names ("FonGB", "SPBlueB", "Ch09B", "Ob01MoB") give the same pictures as
 // their small-set names. Pictures of the asset packs added are found by the same names: a card
 // face "<suit><rank><design code>" is an element of the pack's deck "<code>.svgz", any other
-// picture the pack's "<name>.svg". Use from the GUI thread only.
+// picture the pack's "<name>.svg". A name "<pack stem>/<name>" is looked up in that pack only, so
+// a pack can hold its own look of a built-in picture. Use from the GUI thread only.
 class Pictures {
 public:
     Pictures();
@@ -33,5 +35,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The name of a pack's own picture: "QivCGraph1/GCard0Sm".
+QString packPicture(const QString& packFile, const QString& name);
+// Registers the pack and adds it to the pictures; false when it is missing, damaged or lacks one
+// of the names.
+bool addPackHolding(Pictures& pictures, const QString& packFile, const QString& dataFolder,
+                    const QStringList& names);
 
 }  // namespace kirra

@@ -334,6 +334,7 @@ void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
     if (!engine_.state().tableActive) return;
     const int slot = handSlotAt(event->pos());
     if (event->button() == Qt::LeftButton && slot != 0) {
+        if (onCardClicked) onCardClicked(event->pos());
         input([this, slot] { flow_.clickHandSlot(slot); });
     } else if (event->button() == Qt::RightButton && slot != 0) {
         sounds_.playVoice(scene_.hands[2][slot], options_.language, options_.dataFolder);

@@ -76,6 +76,8 @@ public:
     std::function<void(const QString&)> onSendChat;
     // The player confirmed closing the program during a game.
     std::function<void()> onCloseProgram;
+    // The player clicked a card of the hand at that point.
+    std::function<void(QPoint)> onCardClicked;
     // Called when the player sets the flight speed.
     std::function<void(int)> onSpeedChanged;
     // Whether questions (contract, confirmations) are answered by someone else (the demo).
