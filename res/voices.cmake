@@ -10,16 +10,11 @@ set(voice_files)
 set(voice_entries)
 foreach(name IN LISTS voice_names)
   list(APPEND voice_files ${CMAKE_CURRENT_BINARY_DIR}/voices/${name}.wav)
-  string(APPEND voice_entries "    <file alias=\"${name}.wav\">voices/${name}.wav</file>\n")
+  list(APPEND voice_entries ${name}.wav ${CMAKE_CURRENT_BINARY_DIR}/voices/${name}.wav)
 endforeach()
 add_custom_command(OUTPUT ${voice_files}
   COMMAND ${Python3_EXECUTABLE} ${make_voices} ${CMAKE_CURRENT_BINARY_DIR}/voices
   DEPENDS ${make_voices}
   COMMENT "Speaking the card names"
   VERBATIM)
-
-# Written only when it changes, so a new configuration does not rebuild the pack.
-set(voice_qrc ${CMAKE_CURRENT_BINARY_DIR}/QivCVoice3.qrc)
-file(CONFIGURE OUTPUT ${voice_qrc} CONTENT
-  "<RCC>\n  <qresource prefix=\"/packs/QivCVoice3\">\n${voice_entries}  </qresource>\n</RCC>\n")
-qt_add_binary_resources(kirra_voice_pack ${voice_qrc} DESTINATION ${KIRRA_PACK_DIR}/QivCVoice3.rcc)
+kirra_pack(QivCVoice3 ${voice_entries})
