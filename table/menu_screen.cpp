@@ -13,6 +13,7 @@
 #include "data/design_names.h"
 #include "digital_clock.h"
 #include "pictures.h"
+#include "text_face.h"
 
 namespace kirra {
 
@@ -239,9 +240,9 @@ void MenuScreen::paintStatistics(QPainter& p) const {
                         picture(QString::fromStdString(digitPicture(figure, statistics_.value[i])),
                                 {placement->width, kDigitHeight}));
     }
-    QFont font = state_.fonts.small(11, true);
-    p.setFont(font);
+    const QFont font = state_.fonts.small(11, true);
     const auto mark = [&](const QString& text, int top, const QColor& colour) {
+        p.setFont(fontForText(font, text));
         p.setPen(colour);
         p.drawText(QRect(box.left + kStatisticsLetterLeft, box.top + top, box.width - kStatisticsLetterLeft, 14),
                    Qt::AlignLeft | Qt::AlignTop, text);

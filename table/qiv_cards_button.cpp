@@ -7,6 +7,8 @@
 
 #include "button_colours.h"
 #include "button_pieces.h"
+#include "button_text.h"
+#include "text_face.h"
 
 namespace kirra {
 
@@ -64,7 +66,7 @@ void TQivCardsButton::setAltStyleForAll(bool on) {
 
 QSize TQivCardsButton::sizeHint() const {
     const int height = kDefaultSize.height() + kClassStep * heightSB_;
-    const int content = fontMetrics().horizontalAdvance(text()) + glyph_.width() + 2 * kTextPadding;
+    const int content = QFontMetrics(fontForText(font(), text())).horizontalAdvance(text()) + glyph_.width() + 2 * kTextPadding;
     return {std::max(kMinimumHintWidth, content + 2 * button::endWidth(height)), height};
 }
 
@@ -123,17 +125,11 @@ void TQivCardsButton::drawText(QPainter& painter, QPoint offset) {
     } else if (mouseOver_ && lightFont_) {
         colour = colorMouse_;
     }
-    QRect area = rect().translated(offset);
+    QRect area = buttonTextArea(size(), glyph_.width(), margin_ >= 0).translated(offset);
     if (altStyle_) area.translate(0, -1);
-    int align = Qt::AlignVCenter | Qt::TextSingleLine;
-    if (margin_ < 0) {
-        align |= Qt::AlignHCenter;
-    } else {
-        align |= Qt::AlignLeft;
-        area.setLeft(area.left() + button::textInset(height(), glyph_.width()));
-    }
+    const int align = Qt::AlignVCenter | Qt::TextSingleLine | (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.setPen(colour);
-    painter.setFont(font());
+    painter.setFont(buttonTextFont(font(), text(), area.width()));
     painter.drawText(area, align, text());
 }
 

@@ -5,6 +5,8 @@
 #include "card_looks.h"
 #include "chat_fit.h"
 #include "pictures.h"
+#include "text_face.h"
+#include "text_fit.h"
 
 namespace kirra {
 
@@ -66,7 +68,7 @@ void TablePainter::paint(QPainter& p, const TableScene& scene, const QString& ro
     }
     if (scene.waitingForServer) {
         p.setPen(QColor(0xff, 0xf4, 0xc0));
-        p.setFont(fonts_.large(s.S(24)));
+        p.setFont(fontForText(fonts_.large(s.S(24)), waitingText));
         p.drawText(toQRect(g_.hand(1)), Qt::AlignCenter, waitingText);
     }
     paintCentre(p, scene);
@@ -172,24 +174,20 @@ void TablePainter::paintBubble(QPainter& p, const BubbleView& b, int seat) const
     const QString picture = QString::fromLatin1(bubblePicture(b.colour)) + (s.scale() < 1.0 + 1e-9 ? "" : "B");
     p.drawImage(toQRect(r), pictures_.picture(picture, QSize(r.width, r.height)));
     const QString text = QString::fromStdString(b.text);
-    QFont font = fonts_.small(s.S(18), true);
-    for (int height : {s.S(16), s.S(14)}) {
-        if (QFontMetrics(font).horizontalAdvance(text) <= s.S(150)) break;
-        font.setPixelSize(height);
-    }
+    const QFont font = bubbleFont(fonts_, s, text);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(toQRect(r), Qt::AlignCenter, text);
+    p.drawText(centredBaseline(toQRect(r), font, text), text);
 }
 
 void TablePainter::paintRoundPanel(QPainter& p, const TableScene& scene, const QString& label) const {
     const Rect r = g_.roundPanel();
     const ScaleModel& s = g_.scale();
     p.drawImage(toQRect(r), pictures_.picture(sized("RamkaBBSm", "RamkaBBBg"), QSize(r.width, r.height)));
-    p.setFont(fonts_.large(s.S(26)));
+    const QString title = label + " " + QString::number(scene.dealNumber);
+    p.setFont(roundTitleFont(fonts_, s, title));
     p.setPen(QColor(0x10, 0x30, 0xc0));
-    p.drawText(QRect(r.left, r.top + s.S(13), r.width, s.S(34)), Qt::AlignHCenter | Qt::AlignTop,
-               label + " " + QString::number(scene.dealNumber));
+    p.drawText(QRect(r.left, r.top + s.S(13), r.width, s.S(34)), Qt::AlignHCenter | Qt::AlignTop, title);
     if (scene.trump != Suit::None) {
         const int side = s.S(70);
         const QRect suit(r.left + (r.width - side) / 2, r.top + s.S(60), side, side);
@@ -201,16 +199,20 @@ void TablePainter::paintLog(QPainter& p, const TableScene& scene) const {
     const Rect r = g_.log();
     const ScaleModel& s = g_.scale();
     p.drawImage(toQRect(r), pictures_.picture(sized("RamkaERSm", "RamkaERBg"), QSize(r.width, r.height)));
-    const QFont font = fonts_.small(s.S(14));
-    const QFontMetrics metrics(font);
-    p.setFont(font);
+    const QFont slotFont = fonts_.small(s.S(14));
+    // Rows keep the slot's baseline whichever face a line takes.
+    const int ascent = QFontMetrics(slotFont).ascent();
     for (int n = 1; n <= 4; ++n) {
         const LogLine& line = scene.log[n - 1];
         if (line.kind == 0) continue;
-        const QString text = fitChatLine(QString::fromStdString(line.text), s.S(85),
+        const QString whole = QString::fromStdString(line.text);
+        const QFont font = fontForText(slotFont, whole);
+        const QFontMetrics metrics(font);
+        const QString text = fitChatLine(whole, s.S(85),
                                          [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
+        p.setFont(font);
         p.setPen(logColour(line.kind));
-        p.drawText(r.left + s.S(20), r.top + s.S(14 * n + 3) + metrics.ascent(), text);
+        p.drawText(r.left + s.S(20), r.top + s.S(14 * n + 3) + ascent, text);
     }
 }
 
@@ -244,7 +246,7 @@ void TablePainter::paintBanner(QPainter& p, const QString& text) const {
     const ScaleModel& s = g_.scale();
     const QRect r((s.clientWidth() - 350) / 2, (s.clientHeight() - 80) / 2, 350, 80);
     p.drawImage(r, pictures_.picture("AdvBar3", r.size()));
-    p.setFont(fonts_.large(32));
+    p.setFont(fontForText(fonts_.large(32), text));
     p.setPen(QColor(0xd0, 0x10, 0x10));
     p.drawText(r, Qt::AlignCenter, text);
 }

@@ -14,6 +14,7 @@
 #include "sound_player.h"
 #include "speed_dialog.h"
 #include "table_painter.h"
+#include "text_fit.h"
 
 namespace kirra {
 
@@ -116,10 +117,7 @@ void TableScreen::layOut() {
     const ScaleModel& scale = geometry_.scale();
     player_.setGeometry(geometry_);
     const auto place = [&scale](QPushButton& b, const Rect& r) {
-        QFont font = b.font();
-        font.setPixelSize(scale.S(13));
-        font.setBold(true);
-        b.setFont(font);
+        b.setFont(actionButtonFont(b.font(), scale));
         b.setGeometry(r.left, r.top, r.width, r.height);
     };
     place(button7_, geometry_.action());
