@@ -13,6 +13,7 @@ void Engine::bidRaise(int seat) {
     s_.bid += 5;
     emit(fx::Bubble{.seat = seat, .text = fx::Bubble::Text::Bid, .bid = s_.bid,
                     .colour = BubbleColour::Blue});
+    log({.fact = fx::Log::Fact::Bid, .seat = seat, .number = s_.bid});
     board(seat, false, s_.bid, kKeepField, kKeepField);
     board(otherSeat(seat), true, kKeepField, kKeepField, kKeepField);
     sound(SoundId::WDiPlay, true);
@@ -22,6 +23,7 @@ void Engine::bidRaise(int seat) {
 void Engine::bidPass(int seat) {
     if (seat == 2) send({.kind = PeerMove::Kind::Pass});
     emit(fx::Bubble{.seat = seat, .text = fx::Bubble::Text::Pass, .colour = BubbleColour::Green});
+    log({.fact = fx::Log::Fact::Pass, .seat = seat});
     sound(SoundId::WDiPass, true);
     s_.phase = Phase::AuctionOver;
     s_.declarer = otherSeat(seat);

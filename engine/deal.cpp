@@ -121,7 +121,7 @@ void Engine::startDeal(bool advanceDealNumber) {
         emit(fx::PlaceCard{s_.secondTalon[row - 1], Place::secondTalon(row), false});
     }
     nameBubbles();
-    for (int seat : {1, 2}) board(seat, false, kEraseField, s_.remaining[seat], kEraseField);
+    for (int seat : {1, 2}) board(seat, seat == first, kEraseField, s_.remaining[seat], kEraseField);
     emit(fx::RoundPanel{s_.dealNumber, s_.trump});
     sound(SoundId::WTasoKo, false);
     s_.startPending = 1;

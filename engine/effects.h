@@ -75,6 +75,19 @@ struct Bubble {
     Suit suit = Suit::None; // for Marriage
     BubbleColour colour = BubbleColour::Yellow;
 };
+// A fact of the game for the message log; the table words it in its language.
+struct Log {
+    enum class Fact : std::uint8_t {
+        Bid, Pass, Contract, Marriage, Trick, Made, Failed, WrittenOff, FollowSuit, PlayTrump
+    };
+    Fact fact;
+    int seat = 0;
+    int number = 0;          // bid, contract, trick points or the change of the remaining score
+    int points = 0;          // Made, Failed: the declarer's deal points
+    Suit suit = Suit::None;  // Marriage
+    friend bool operator==(const Log&, const Log&) = default;
+};
+struct Shake { int seat; int slot; };  // a refused card shakes in its hand
 struct RoundPanel { int dealNumber; Suit trump; };
 struct Sound { SoundId sound; bool blocking; };
 struct Pause { int ms; };
@@ -105,7 +118,7 @@ struct CloseProgram {};
 
 using Effect =
     std::variant<fx::ShowTable, fx::HideTable, fx::WaitingForServer, fx::DrawHand, fx::ScoreBoard,
-                 fx::Bubble, fx::RoundPanel, fx::Sound, fx::Pause, fx::PlaceCard, fx::ClearPlace,
+                 fx::Bubble, fx::Log, fx::Shake, fx::RoundPanel, fx::Sound, fx::Pause, fx::PlaceCard, fx::ClearPlace,
                  fx::ClearTable, fx::Flight, fx::Flip, fx::MainTimer, fx::GifRecording, fx::SendMove,
                  fx::SendDeal, fx::RequestNextDeal, fx::AskContract, fx::Confirm, fx::OpenDialog,
                  fx::TournamentResult, fx::TournamentTimeOut, fx::StopMoveClocks, fx::TimeUpMessage,

@@ -58,7 +58,7 @@ public:
 
     // Trick play.
     void playCard(int seat, int slot, bool send);
-    void refuseCard();  // an illegal choice only sounds
+    void refuseCard(int seat, int slot);  // shakes the card and says which rule refused it
     void collectTrick(bool fromLocalButton);
 
     // End of a game.
@@ -86,6 +86,7 @@ private:
 
     void emit(Effect effect) { effects_.push_back(std::move(effect)); }
     void sound(SoundId id, bool blocking) { emit(fx::Sound{id, blocking}); }
+    void log(fx::Log line) { emit(line); }
     void board(int seat, bool isTurn, int third, int second, int first);
     void drawHand(int seat, bool withMarks = false);
     void nameBubbles();

@@ -49,7 +49,7 @@ void FlowController::clickHandSlot(int slot) {
         if (s().declarer == 2) engine_.toggleDiscardMark(slot);
         break;
     case Phase::PlaySeat2:
-        if (isIllegalCard(s(), 2, slot)) engine_.refuseCard();
+        if (isIllegalCard(s(), 2, slot)) engine_.refuseCard(2, slot);
         else engine_.playCard(2, slot, true);
         break;
     default: break;

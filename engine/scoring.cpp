@@ -79,6 +79,11 @@ void Engine::scoreDeal() {
 
     const DealScore score =
         scoreDealPoints(rules(), d, s_.contract, s_.dealPoints, s_.remaining, s_.bolts);
+    using Fact = fx::Log::Fact;
+    log({.fact = score.contractMade ? Fact::Made : Fact::Failed, .seat = d, .number = s_.contract,
+         .points = s_.dealPoints[d]});
+    for (int seat : {d, def})
+        log({.fact = Fact::WrittenOff, .seat = seat, .number = score.remaining[seat] - s_.remaining[seat]});
     s_.remaining = score.remaining;
     s_.bolts = score.bolts;
     sound(score.contractMade ? SoundId::WKoGutX : SoundId::WKoBadX, false);

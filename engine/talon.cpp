@@ -107,6 +107,7 @@ void Engine::announceContract(int contract) {
     emit(fx::RoundPanel{s_.dealNumber, s_.trump});
     emit(fx::Bubble{.seat = d, .text = fx::Bubble::Text::Bid, .bid = s_.contract,
                     .colour = BubbleColour::Blue});
+    log({.fact = fx::Log::Fact::Contract, .seat = d, .number = s_.contract});
     sound(s_.contract > s_.bid ? SoundId::WPlMore : SoundId::WDing_1, false);
     s_.phase = Phase::ContractSet;
     if (d == 2) send({.kind = PeerMove::Kind::Contract, .contract = s_.contract});

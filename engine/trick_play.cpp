@@ -53,11 +53,12 @@ void Engine::playCard(int seat, int slot, bool send) {
     if (marriage) {
         emit(fx::Bubble{.seat = seat, .text = fx::Bubble::Text::Marriage, .suit = card.suit(),
                         .colour = BubbleColour::Blue});
-        board(seat, false, kKeepField, kKeepField, s_.dealPoints[seat]);
-        sound(marriageSound(card.suit()), true);
-    } else {
-        sound(SoundId::WHodsDo, true);
+        log({.fact = fx::Log::Fact::Marriage, .seat = seat, .suit = card.suit()});
     }
+    // The marker moves to the answering seat; a completed trick hands it to the winner below.
+    board(seat, false, kKeepField, kKeepField, s_.dealPoints[seat]);
+    board(otherSeat(seat), s_.cardInTrick == 1, kKeepField, kKeepField, kKeepField);
+    sound(marriage ? marriageSound(card.suit()) : SoundId::WHodsDo, true);
 
     s_.phase = playingPhase(otherSeat(seat));
     if (computer_) computer_->cardPlayed(s_);
@@ -70,12 +71,19 @@ void Engine::playCard(int seat, int slot, bool send) {
     }
 }
 
-void Engine::refuseCard() { sound(SoundId::WWrongs, false); }
+void Engine::refuseCard(int seat, int slot) {
+    sound(SoundId::WWrongs, false);
+    emit(fx::Shake{seat, slot});
+    const bool canFollow = s_.hands[seat].holdsSuit(s_.leadSuit, 10);
+    log({.fact = canFollow ? fx::Log::Fact::FollowSuit : fx::Log::Fact::PlayTrump, .seat = seat});
+}
 
 void Engine::resolveTrick() {
     const int winner = s_.trickCardSeat(trickWinnerIndex(s_.trickCards, s_.leadSuit, s_.trump));
     s_.leader = winner;
-    s_.dealPoints[winner] += s_.trickCards[0].points() + s_.trickCards[1].points();
+    const int points = s_.trickCards[0].points() + s_.trickCards[1].points();
+    s_.dealPoints[winner] += points;
+    log({.fact = fx::Log::Fact::Trick, .seat = winner, .number = points});
     board(winner, true, kKeepField, kKeepField, s_.dealPoints[winner]);
     board(otherSeat(winner), false, kKeepField, kKeepField, s_.dealPoints[otherSeat(winner)]);
 }

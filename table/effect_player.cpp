@@ -1,6 +1,7 @@
 #include "effect_player.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 
 namespace kirra {
@@ -13,6 +14,10 @@ struct Overloaded : Ts... {
 };
 
 constexpr int kFrameMs = 16;
+constexpr int kShakeMs = 300;
+// The log's colours for the game's lines (green) and refused cards (olive); chat uses 1 and 2.
+constexpr int kLogGame = 3;
+constexpr int kLogRefusal = 4;
 
 std::optional<int> field(int value, std::optional<int> old) {
     if (value == kKeepField) return old;
@@ -74,15 +79,13 @@ void EffectPlayer::startFlight(const fx::Flight& f) {
     const auto [x1, y1] = corner(f.to);
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     scene_.flying = FlyingCard{f.card, f.faceDown, x0, y0};
-    animationMs_ = std::lround(flightMilliseconds(steps) * timeScale_);
-    animationStep_ = [this, x0, y0, x1, y1](double t) {
-        scene_.flying->x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
-        scene_.flying->y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
-    };
-    animationEnd_ = [this] { scene_.flying.reset(); };
-    waiting_ = true;
-    clock_.start();
-    frame_.start();
+    startAnimation(
+        flightMilliseconds(steps),
+        [this, x0, y0, x1, y1](double t) {
+            scene_.flying->x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
+            scene_.flying->y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+        },
+        [this] { scene_.flying.reset(); });
 }
 
 void EffectPlayer::startFlip(const fx::Flip& f) {
@@ -90,12 +93,30 @@ void EffectPlayer::startFlip(const fx::Flip& f) {
     scene_.centre[TableScene::centreKey(f.place)] = {f.card, false};
     // A step of about 5 base pixels per frame across the card's width.
     const int steps = std::max(4, geometry_.card().width / std::max(1, geometry_.scale().S(5)));
-    animationMs_ = std::lround(steps * kFrameMs * timeScale_);
-    animationStep_ = [this](double t) { scene_.flipping->progress = t; };
-    animationEnd_ = [this, f] {
-        scene_.flipping.reset();
-        scene_.centre[TableScene::centreKey(f.place)] = {f.card, true};
-    };
+    startAnimation(
+        steps * kFrameMs, [this](double t) { scene_.flipping->progress = t; },
+        [this, f] {
+            scene_.flipping.reset();
+            scene_.centre[TableScene::centreKey(f.place)] = {f.card, true};
+        });
+}
+
+void EffectPlayer::startShake(const fx::Shake& s) {
+    scene_.shaking = ShakingCard{s.seat, s.slot, 0};
+    const int amplitude = geometry_.scale().S(5);
+    // Three swings that die away.
+    startAnimation(
+        kShakeMs,
+        [this, amplitude](double t) {
+            scene_.shaking->dx = static_cast<int>(std::lround(amplitude * (1 - t) * std::sin(t * 6 * std::numbers::pi)));
+        },
+        [this] { scene_.shaking.reset(); });
+}
+
+void EffectPlayer::startAnimation(int ms, std::function<void(double)> step, std::function<void()> end) {
+    animationMs_ = static_cast<int>(std::lround(ms * timeScale_));
+    animationStep_ = std::move(step);
+    animationEnd_ = std::move(end);
     waiting_ = true;
     clock_.start();
     frame_.start();
@@ -113,6 +134,17 @@ void EffectPlayer::animate() {
         return;
     }
     Q_EMIT sceneChanged();
+}
+
+std::string EffectPlayer::bubbleText(const fx::Bubble& b) const {
+    return texts_ ? texts_->bubble(b, names_[b.seat]) : names_[b.seat];
+}
+
+void EffectPlayer::reword() {
+    for (int seat : {1, 2})
+        if (const auto& fact = scene_.bubbles[seat].fact) scene_.bubbles[seat].text = bubbleText(*fact);
+    for (LogLine& line : scene_.log)
+        if (line.fact && texts_) line.text = texts_->log(*line.fact, names_);
 }
 
 bool EffectPlayer::apply(const Effect& effect) {
@@ -140,8 +172,13 @@ bool EffectPlayer::apply(const Effect& effect) {
                 b.bolts = e.bolts;
             },
             [&](const fx::Bubble& e) {
-                scene_.bubbles[e.seat] = {bubbleText ? bubbleText(e, names_[e.seat]) : names_[e.seat], e.colour};
+                scene_.bubbles[e.seat] = {bubbleText(e), e.colour, e};
             },
+            [&](const fx::Log& e) {
+                const bool refusal = e.fact == fx::Log::Fact::FollowSuit || e.fact == fx::Log::Fact::PlayTrump;
+                scene_.addLogLine(LogLine{refusal ? kLogRefusal : kLogGame, texts_ ? texts_->log(e, names_) : "", e});
+            },
+            [&](const fx::Shake& e) { startShake(e); },
             [&](const fx::RoundPanel& e) {
                 scene_.dealNumber = e.dealNumber;
                 scene_.trump = e.trump;

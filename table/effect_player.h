@@ -10,6 +10,7 @@
 #include "engine/effects.h"
 #include "table_geometry.h"
 #include "table_scene.h"
+#include "texts.h"
 
 namespace kirra {
 
@@ -36,8 +37,10 @@ public:
     void enqueue(Effects effects);
     bool busy() const { return !queue_.empty() || waiting_; }
 
-    // Bubble texts come from the window, which owns the language.
-    std::function<std::string(const fx::Bubble&, const std::string& seatName)> bubbleText;
+    // Bubbles and game lines of the log are worded in the window's language.
+    void setTexts(const Texts& texts) { texts_ = &texts; }
+    // Words the bubbles and game lines on the table again, after a change of language.
+    void reword();
 
 Q_SIGNALS:
     void sceneChanged();
@@ -49,6 +52,9 @@ private:
     void waitFor(int ms);
     void startFlight(const fx::Flight& flight);
     void startFlip(const fx::Flip& flip);
+    void startShake(const fx::Shake& shake);
+    void startAnimation(int ms, std::function<void(double)> step, std::function<void()> end);
+    std::string bubbleText(const fx::Bubble& bubble) const;
     void animate();
     int flightMilliseconds(int steps) const;
 
@@ -58,6 +64,7 @@ private:
     SoundLength length_;
     TableGeometry geometry_{ScaleModel(760, 500), true};
     PerSeat<std::string> names_;
+    const Texts* texts_ = nullptr;
     int speed_ = 4;
     double timeScale_ = 1.0;
 

@@ -86,7 +86,9 @@ void TablePainter::paintHand(QPainter& p, const TableScene& scene, int seat) con
     const bool faceUp = seat == 2 || scene.openOpponent;
     for (int slot = 1; slot <= hand.count(); ++slot) {
         const bool raised = scene.marks[seat][0] == slot || scene.marks[seat][1] == slot;
-        paintCard(p, r.left + lefts[slot - 1], r.top - (raised ? g_.scale().S(14) : 0), hand[slot], faceUp);
+        const bool shaking = scene.shaking && scene.shaking->seat == seat && scene.shaking->slot == slot;
+        const int dx = shaking ? scene.shaking->dx : 0;
+        paintCard(p, r.left + lefts[slot - 1] + dx, r.top - (raised ? g_.scale().S(14) : 0), hand[slot], faceUp);
     }
 }
 

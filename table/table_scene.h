@@ -21,11 +21,13 @@ struct BoardView {
 struct BubbleView {
     std::string text;  // UTF-8; empty clears the bubble
     BubbleColour colour = BubbleColour::Yellow;
+    std::optional<fx::Bubble> fact;  // what the text says, to word it again in another language
 };
 
 struct LogLine {
     int kind = 0;  // 1..4; 0 for an empty row
     std::string text;
+    std::optional<fx::Log> fact;  // a game line, worded again in another language; none for chat
 };
 
 struct CentreCard {
@@ -47,6 +49,13 @@ struct FlippingCard {
     double progress = 0;
 };
 
+// A refused card moving sideways in its hand, in window pixels.
+struct ShakingCard {
+    int seat = 2;
+    int slot = 0;
+    int dx = 0;
+};
+
 // What the game table shows at this moment. The effect player writes it; the painter reads it.
 struct TableScene {
     bool visible = false;
@@ -62,12 +71,15 @@ struct TableScene {
     std::array<LogLine, 4> log;
     std::optional<FlyingCard> flying;
     std::optional<FlippingCard> flipping;
+    std::optional<ShakingCard> shaking;
     int progressPercent = -1;  // the computer's search, -1 when not thinking
     std::optional<int> resultBox;
     std::string banner;
 
     static int centreKey(const Place& place) { return static_cast<int>(place.kind) * 10 + place.index; }
+    // A line whose first character is a marker the log does not show.
     void addLogLine(int kind, const std::string& text);
+    void addLogLine(LogLine line);
 };
 
 }  // namespace kirra

@@ -54,7 +54,7 @@ TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& compute
     setMouseTracking(true);
     player_.setSpeed(options_.speed);
     player_.setTimeScale(options_.timeScale);
-    player_.bubbleText = [this](const fx::Bubble& b, const std::string& name) { return texts_.bubble(b, name); };
+    player_.setTexts(texts_);
     connect(&player_, &EffectPlayer::sceneChanged, this, qOverload<>(&QWidget::update));
     connect(&player_, &EffectPlayer::idle, this, [this] {
         refreshButtons();
@@ -262,6 +262,7 @@ void TableScreen::setLanguage(Language language) {
     texts_.setLanguage(language);
     // The menu's items keep their rows, so an item whose dialog changed the language survives.
     for (QAction* item : popup_.actions()) item->setText(texts_(static_cast<Word>(item->data().toInt())));
+    player_.reword();
     refreshButtons();
     update();
 }

@@ -5,6 +5,7 @@
 #include "data/words.h"
 #include "engine/buttons.h"
 #include "engine/effects.h"
+#include "engine/per_seat.h"
 
 namespace kirra {
 
@@ -17,8 +18,10 @@ public:
     QString operator()(Word row) const;
     QString caption(const ButtonState& button) const;
     std::string bubble(const fx::Bubble& bubble, const std::string& seatName) const;
+    std::string log(const fx::Log& line, const PerSeat<std::string>& seatNames) const;
 
 private:
+    std::string marriage(Suit suit) const;
     Language language_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
+#include "engine/scoring.h"
 #include "table/contract_dialog.h"
 #include "table/table_screen.h"
 #include "table/pictures.h"
@@ -87,6 +88,9 @@ void clickCard(TableScreen& w, int slot) {
     const QPoint at(hand.left + (lefts[slot - 1] + right) / 2, hand.top + g.card().height / 2);
     QTest::mouseClick(&w, Qt::LeftButton, {}, at);
 }
+
+QString logText(const TableScreen& w, int row) { return QString::fromStdString(w.scene().log[row].text); }
+QString bubbleText(const TableScreen& w, int seat) { return QString::fromStdString(w.scene().bubbles[seat].text); }
 
 bool settle(TableScreen& w) { return QTest::qWaitFor([&] { return !w.busy(); }, 10000); }
 
@@ -176,12 +180,51 @@ private Q_SLOTS:
                 QVERIFY(settle(*p.window));
                 QCOMPARE(p.state().phase, Phase::PlaySeat2);
                 QVERIFY(p.state().hands[2] == before);
+                const QString why = logText(*p.window, 3);
+                QVERIFY2(why == "Follow suit" || why == "Play a trump", qPrintable(why));
+                QCOMPARE(p.window->scene().log[3].kind, 4);
             }
             const int cards = p.state().hands[2].count();
             clickCard(*p.window, legal);
             QVERIFY(QTest::qWaitFor([&] { return p.state().hands[2].count() == cards - 1; }, 5000));
         }
         QCOMPARE(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120, true);
+        QVERIFY(settle(*p.window));
+        // The deal ends with its result and what each side wrote off.
+        const bool made = p.state().dealPoints[2] >= 110;
+        QCOMPARE(logText(*p.window, 1),
+                 QString(made ? "110 made (%1)" : "110 failed (%1)").arg(p.state().dealPoints[2]));
+        QCOMPARE(logText(*p.window, 2), QString(made ? "Mr.X: -110" : "Mr.X: +110"));
+        QCOMPARE(logText(*p.window, 3), "PC: " + QString::number(-roundedTo5(p.state().dealPoints[1])));
+    }
+
+    void bubblesAndLogFollowTheLanguage() {
+        Program p(false);
+        p.decks.queued.push_back(deckOf("9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
+                                        "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
+                                        "Тп 1п Кп Дп"));
+        p.start();
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // start: seat 1 opens 100
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // 105; seat 1 passes
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::AuctionOver; }, 10000));
+        QVERIFY(settle(*p.window));
+        struct Case {
+            Language language;
+            const char* bid;
+            const char* pass;
+        };
+        const Case cases[] = {{Language::English, "I play 105", "PC: Pass"},
+                              {Language::Russian, "Играю на 105", "PC: Пас"},
+                              {Language::Japanese, "ビッド 105", "PC: パス"}};
+        for (const Case& c : cases) {
+            p.window->setLanguage(c.language);
+            QCOMPARE(bubbleText(*p.window, 2), QString::fromUtf8(c.bid));
+            QCOMPARE(logText(*p.window, 0), QString("PC: 100"));
+            QCOMPARE(logText(*p.window, 1), QString("Mr.X: 105"));
+            QCOMPARE(logText(*p.window, 2), QString::fromUtf8(c.pass));
+            QCOMPARE(p.window->scene().log[2].kind, 3);
+        }
     }
 
     void windowSizeChangesAtOnce() {
