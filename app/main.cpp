@@ -23,6 +23,7 @@
 #include "table/music_player.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
+#include "table/qt_translation.h"
 #include "table/sound_player.h"
 
 namespace {
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     if (cli.isSet(muteOption)) settings.soundOn = false;
     if (cli.isSet(gifOption)) settings.saveGamesAsGif = settings.gifRecordingAllowed();
     ExtraSettings extraSettings = readExtraSettings(folder);
+    installQtTranslation(settings.language);
 
     // Both club files must be there and whole; a damaged one is kept for the player to repair,
     // and the settings are not written in such a run.
@@ -158,7 +160,10 @@ int main(int argc, char** argv) {
              texts(Word::TheFile) + QDir::toNativeSeparators(records.path(kind)) + texts(Word::HasIncorrectAttributes),
              texts);
     }
-    if (records.club(ClubKind::Local).asksForRussian()) settings.language = Language::Russian;
+    if (records.club(ClubKind::Local).asksForRussian()) {
+        settings.language = Language::Russian;
+        installQtTranslation(settings.language);
+    }
 
     Random dealing = Random::fromEntropy();
     Random computerRandom = Random::fromEntropy();

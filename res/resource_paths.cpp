@@ -12,6 +12,8 @@ QString cardDeckPath() { return QStringLiteral(":/cards/standard.svgz"); }
 
 QString helpPagePath(const QString& name) { return QStringLiteral(":/help/") + name + QStringLiteral(".html"); }
 
+QString rulesPath(const QString& locale) { return QStringLiteral(":/help/rules_") + locale + QStringLiteral(".md"); }
+
 QString musicPath() { return QStringLiteral(":/music/MidiSong.ogg"); }
 
 }  // namespace kirra

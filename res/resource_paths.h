@@ -10,6 +10,7 @@ QString cursorPath(const QString& name);   // our cursors: 32 x 32 SVG
 QString soundPath(const QString& name);    // our sounds: WAV
 QString cardDeckPath();                    // the classic card faces: compressed SVG
 QString helpPagePath(const QString& name); // our help pages: HTML
+QString rulesPath(const QString& locale);  // the rules of the game in a language ("en", "ru"): Markdown
 QString musicPath();                       // our background music: Ogg Vorbis
 
 }  // namespace kirra

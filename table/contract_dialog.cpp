@@ -2,23 +2,30 @@
 
 #include <QGridLayout>
 
+#include "dialog_scale.h"
 #include "qiv_cards_button.h"
 
 namespace kirra {
 
-ContractDialog::ContractDialog(int bid, bool roundTo5, const Texts& texts, QWidget* parent)
+ContractDialog::ContractDialog(int bid, bool roundTo5, const Texts& texts, double scale, QWidget* parent)
     : QDialog(parent), model_(ContractDialogModel::open(bid, roundTo5)), number_(new QLabel) {
     setWindowTitle(texts(Word::TheOrderOfGame));
+    scaleFont(*this, scale);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(texts(Word::OrderGame)), 0, 0, 1, 3, Qt::AlignCenter);
     QFont big = number_->font();
-    big.setPixelSize(32);
+    big.setPixelSize(scaled(32, scale));
     big.setBold(true);
     number_->setFont(big);
     number_->setAlignment(Qt::AlignCenter);
-    number_->setMinimumWidth(90);
-    grid->addWidget(number_, 1, 1, 3, 1);
+    number_->setMinimumWidth(scaled(90, scale));
+    grid->addWidget(number_, 1, 1, 2, 1);
+    auto* bounds = new QLabel(QStringLiteral("%1 … %2").arg(model_.lower).arg(model_.upper));
+    bounds->setObjectName("bounds");
+    bounds->setAlignment(Qt::AlignCenter);
+    bounds->setToolTip(texts(Word::ContractBounds).arg(model_.lower).arg(model_.upper));
+    grid->addWidget(bounds, 3, 1);
     const int steps[] = {1, 5, 10};
     for (int row = 0; row < 3; ++row) {
         for (int sign : {-1, +1}) {

@@ -8,11 +8,13 @@
 
 namespace kirra {
 
-// FormZakaz: the local declarer names the contract. It closes only through "Ok".
+// FormZakaz: the local declarer names the contract. It closes only through "Ok". Its bounds
+// stand beside the number, since a step past one bound wraps to the other.
 class ContractDialog : public QDialog {
     Q_OBJECT
 public:
-    ContractDialog(int bid, bool roundTo5, const Texts& texts, QWidget* parent = nullptr);
+    // scale: the window's common scale, which the dialog grows with.
+    ContractDialog(int bid, bool roundTo5, const Texts& texts, double scale, QWidget* parent = nullptr);
     int contract() const { return model_.value; }
     // Presses a step button (±1, ±5, ±10), as a click on it does.
     void step(int delta);

@@ -9,6 +9,7 @@
 #include "menu_screen.h"
 #include "music_player.h"
 #include "notice_window.h"
+#include "qt_translation.h"
 
 namespace kirra {
 
@@ -167,6 +168,7 @@ void MainWindow::applyLooks() {
 
 void MainWindow::relabel() {
     texts_.setLanguage(parts_.settings.language);
+    installQtTranslation(parts_.settings.language);
     setWindowTitle(texts_(Word::ProductName));
     table_->setLanguage(parts_.settings.language);
     if (screens_->currentWidget() == menu_) showMenu();

@@ -63,7 +63,7 @@ void MainWindow::openHistory() {
 
 void MainWindow::openOptions() {
     Settings& settings = parts_.settings;
-    OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this);
+    OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this, scale().scale());
     if (parts_.extraSettings) dialog.setPackDownloadAddress(parts_.extraSettings->packDownloadAddress);
     connect(&dialog, &OptionsDialog::playSound, this, [this](const QString& name) { parts_.sounds.play(name); });
     AuxHeader* header = addHeader(dialog, AuxWindow::Options);

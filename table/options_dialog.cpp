@@ -19,6 +19,7 @@
 
 #include "data/design_names.h"
 #include "data/pack_files.h"
+#include "dialog_scale.h"
 #include "pack_buttons.h"
 #include "pictures.h"
 #include "qiv_cards_button.h"
@@ -99,17 +100,20 @@ const std::vector<QString>& packFileNames() {
     return names;
 }
 
-OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent)
+OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent,
+                             double scale)
     : QDialog(parent),
       settings_(settings),
       pictures_(pictures),
       dataFolder_(std::move(dataFolder)),
+      scale_(scale),
       texts_(settings.language),
       packButtons_(new PackButtons(dataFolder_, this)),
       pages_(new QTabWidget) {
     connect(packButtons_, &PackButtons::playSound, this, &OptionsDialog::playSound);
     connect(packButtons_, &PackButtons::packArrived, this, &OptionsDialog::refreshFireworks);
-    resize(500, 400);
+    scaleFont(*this, scale_);
+    resize(scaled(500, scale_), scaled(400, scale_));
     const std::pair<QWidget*, Word> pages[] = {
         {generalPage(), Word::General},       {cardsPage(), Word::Cards},   {decksPage(), Word::Decks},
         {rulesPage(), Word::Rules},           {fontsPage(), Word::Fonts},   {backgroundPage(), Word::Bg},
@@ -210,10 +214,11 @@ QWidget* OptionsDialog::generalPage() {
     caption(languages, Word::Languages);
     auto* list = new QListWidget;
     list->setObjectName("language");
-    list->setIconSize(kFlagSize);
+    const QSize flagSize = kFlagSize * scale_;
+    list->setIconSize(flagSize);
     for (std::size_t i = 0; i < languageCount; ++i) {
         const auto language = static_cast<Language>(i);
-        const QImage flag = pictures_.picture(QString::fromStdString(flagPicture(language)), kFlagSize);
+        const QImage flag = pictures_.picture(QString::fromStdString(flagPicture(language)), flagSize);
         const std::string_view name = languageName(language);
         list->addItem(new QListWidgetItem(QPixmap::fromImage(flag),
                                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
@@ -271,7 +276,7 @@ QWidget* OptionsDialog::generalPage() {
     speedButton_ = new TQivCardsButton;
     speedButton_->setObjectName("speed");
     connect(speedButton_, &TQivCardsButton::clicked, this, [this] {
-        SpeedDialog dialog(settings_.speed, texts_, this);
+        SpeedDialog dialog(settings_.speed, texts_, scale_, this);
         connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
             settings_.speed = speed;
             refreshSpeed();

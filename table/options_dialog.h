@@ -37,7 +37,9 @@ const std::vector<QString>& packFileNames();
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent = nullptr);
+    // scale: the window's common scale, which the dialog grows with.
+    OptionsDialog(Settings& settings, Pictures& pictures, QString dataFolder, QWidget* parent = nullptr,
+                  double scale = 1.0);
 
     // Re-applies every caption in the settings' current language.
     void relabelAll();
@@ -95,6 +97,7 @@ private:
     Settings& settings_;
     Pictures& pictures_;
     QString dataFolder_;
+    double scale_;
     Texts texts_;
     PackButtons* packButtons_;
     std::vector<std::function<void()>> captions_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "dialog_scale.h"
 #include "qiv_cards_button.h"
 
 namespace kirra {
@@ -16,12 +17,13 @@ constexpr int kPreviewHeight = 40;
 
 }  // namespace
 
-SpeedDialog::SpeedDialog(int speed, const Texts& texts, QWidget* parent)
-    : QDialog(parent), slider_(new QSlider(Qt::Horizontal)) {
+SpeedDialog::SpeedDialog(int speed, const Texts& texts, double scale, QWidget* parent)
+    : QDialog(parent), slider_(new QSlider(Qt::Horizontal)), scale_(scale) {
     setWindowTitle(texts(Word::ChoiceOfSpeed));
+    scaleFont(*this, scale);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(texts(Word::SelectAFlightSpeedOfCards)));
-    layout->addSpacing(kPreviewHeight);
+    layout->addSpacing(scaled(kPreviewHeight, scale));
     slider_->setRange(1, 6);
     slider_->setValue(speed);
     slider_->setTickPosition(QSlider::TicksBelow);
@@ -42,7 +44,7 @@ SpeedDialog::SpeedDialog(int speed, const Texts& texts, QWidget* parent)
     });
     preview_.setInterval(kPreviewStepMs[speed - 1]);
     connect(&preview_, &QTimer::timeout, this, [this] {
-        previewX_ = (previewX_ + 6) % std::max(1, width() - 20);
+        previewX_ = (previewX_ + scaled(6, scale_)) % std::max(1, width() - scaled(20, scale_));
         update();
     });
     preview_.start();
@@ -51,11 +53,12 @@ SpeedDialog::SpeedDialog(int speed, const Texts& texts, QWidget* parent)
 void SpeedDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
-    const int top = 30;
-    p.fillRect(QRect(10, top, width() - 20, kPreviewHeight - 4), QColor(0x1f, 0x5e, 0x35));
+    const auto s = [this](int size) { return scaled(size, scale_); };
+    const int top = s(30);
+    p.fillRect(QRect(s(10), top, width() - s(20), s(kPreviewHeight - 4)), QColor(0x1f, 0x5e, 0x35));
     p.setBrush(Qt::white);
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawRoundedRect(QRect(10 + previewX_, top + 4, 20, kPreviewHeight - 12), 3, 3);
+    p.drawRoundedRect(QRect(s(10) + previewX_, top + s(4), s(20), s(kPreviewHeight - 12)), s(3), s(3));
 }
 
 }  // namespace kirra

@@ -12,7 +12,8 @@ namespace kirra {
 class SpeedDialog : public QDialog {
     Q_OBJECT
 public:
-    SpeedDialog(int speed, const Texts& texts, QWidget* parent = nullptr);
+    // scale: the window's common scale, which the dialog grows with.
+    SpeedDialog(int speed, const Texts& texts, double scale, QWidget* parent = nullptr);
     QSlider* slider() const { return slider_; }
 
 Q_SIGNALS:
@@ -25,6 +26,7 @@ private:
     QSlider* slider_;
     QTimer preview_;
     int previewX_ = 0;
+    double scale_;
 };
 
 }  // namespace kirra

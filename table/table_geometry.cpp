@@ -38,6 +38,11 @@ Rect TableGeometry::action() const { return scale_.region(kAction); }
 Rect TableGeometry::pass() const { return scale_.region(kPass); }
 Rect TableGeometry::infoPanel() const { return scale_.region(kInfoPanel); }
 
+Rect TableGeometry::resultBox() const {
+    const Rect r = infoPanel();
+    return {r.left + (r.width - scale_.S(60)) / 2, r.top + scale_.S(20), scale_.S(60), scale_.S(22)};
+}
+
 std::vector<int> TableGeometry::cardLefts(int seat, int count) const {
     return handCardLefts(hand(seat).width, count, card_.width);
 }

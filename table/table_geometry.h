@@ -23,6 +23,7 @@ public:
     Rect action() const;    // Button7
     Rect pass() const;      // Button8
     Rect infoPanel() const; // the computer's progress bar and result box
+    Rect resultBox() const; // the computer's predicted margin, inside the info panel
 
     // Left edges of a hand's cards, relative to the hand region.
     std::vector<int> cardLefts(int seat, int count) const;

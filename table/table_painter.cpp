@@ -233,7 +233,8 @@ void TablePainter::paintInfoPanel(QPainter& p, const TableScene& scene) const {
         p.drawText(bar, Qt::AlignCenter, QString::number(scene.progressPercent) + "%");
     }
     if (scene.resultBox) {
-        const QRect box(r.left + (r.width - s.S(60)) / 2, r.top + s.S(20), s.S(60), s.S(22));
+        const Rect b = g_.resultBox();
+        const QRect box(b.left, b.top, b.width, b.height);
         p.fillRect(box, QColor(0xff, 0xfa, 0xe8));
         p.setPen(QPen(QColor(0x80, 0x50, 0x20), 2));
         p.drawRect(box);

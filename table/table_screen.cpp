@@ -7,12 +7,15 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrent>
 
+#include "about_window.h"
 #include "contract_dialog.h"
 #include "cursors.h"
 #include "hand_layout.h"
 #include "pictures.h"
+#include "rules_window.h"
 #include "sound_player.h"
 #include "speed_dialog.h"
+#include "table_hint.h"
 #include "table_painter.h"
 #include "text_fit.h"
 
@@ -24,10 +27,6 @@ namespace {
 constexpr int kLogServer = 1;
 constexpr int kLogClient = 2;
 constexpr int kLogNote = 4;
-
-bool contains(const Rect& r, const QPoint& p) {
-    return p.x() >= r.left && p.x() < r.right() && p.y() >= r.top && p.y() < r.bottom();
-}
 
 }  // namespace
 
@@ -247,7 +246,7 @@ void TableScreen::outside(const Effect& effect) {
 }
 
 void TableScreen::askContract(const fx::AskContract& ask) {
-    ContractDialog dialog(ask.bid, ask.roundTo5, texts_, this);
+    ContractDialog dialog(ask.bid, ask.roundTo5, texts_, geometry_.scale().scale(), this);
     dialog.exec();
     input([this, contract = dialog.contract()] { flow_.contractChosen(contract); });
 }
@@ -305,14 +304,20 @@ void TableScreen::buildPopupMenu() {
         if (onChangeName) onChangeName();
     });
     connect(addMenuItem(Word::Speed), &QAction::triggered, this, [this] {
-        SpeedDialog dialog(options_.speed, texts_, this);
+        SpeedDialog dialog(options_.speed, texts_, geometry_.scale().scale(), this);
         connect(&dialog, &SpeedDialog::speedChanged, this, [this](int speed) {
             setSpeed(speed);
             if (onSpeedChanged) onSpeedChanged(speed);
         });
         dialog.exec();
     });
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
+    connect(addMenuItem(Word::Help), &QAction::triggered, this, [this] {
+        RulesWindow(options_.language, texts_, geometry_.scale().scale(), this).exec();
+    });
+    connect(addMenuItem(Word::About), &QAction::triggered, this, [this] {
+        AboutWindow(texts_, geometry_.scale().scale(), this).exec();
+    });
+    for (Word row : {Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
 }
 
 void TableScreen::paintEvent(QPaintEvent*) {
@@ -352,19 +357,7 @@ void TableScreen::mouseMoveEvent(QMouseEvent* event) {
         if (s.phase == Phase::PlaySeat2) pointing = !isIllegalCard(s, 2, slot);
     }
     setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
-    setToolTip(hint(event->pos()));
-}
-
-QString TableScreen::hint(const QPoint& pos) const {
-    const GameState& s = engine_.state();
-    if (!s.tableActive) return {};
-    for (int seat : {1, 2})
-        if (contains(geometry_.board(seat), pos))
-            return texts_(seat == s.firstHand ? Word::FirstHand : Word::Dealer);
-    if (contains(geometry_.roundPanel(), pos))
-        return texts_(Word::Game) + ": " + QString::number(s.gameNumber) + " / " +
-               QString::number(isTournamentGame(s.mode) ? 1 : 25);
-    return {};
+    setToolTip(tableHint(engine_.state(), scene_, geometry_, texts_, event->pos()));
 }
 
 void TableScreen::takeGifFrame() { gif_.addFrame(grab().toImage()); }

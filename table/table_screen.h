@@ -132,7 +132,6 @@ private:
     void buildPopupMenu();
     QAction* addMenuItem(Word row);
     int handSlotAt(const QPoint& pos) const;
-    QString hint(const QPoint& pos) const;  // the hover text of boards and round panel
     void takeGifFrame();
 
     Engine& engine_;

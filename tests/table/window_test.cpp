@@ -239,7 +239,7 @@ private Q_SLOTS:
 
     void contractDialogSteps() {
         const Texts texts;
-        ContractDialog dialog(120, true, texts);
+        ContractDialog dialog(120, true, texts, 1.0);
         QVERIFY(!dialog.findChild<QPushButton*>("step1")->isEnabled());
         QVERIFY(!dialog.findChild<QPushButton*>("step-1")->isEnabled());
         QTest::mouseClick(dialog.findChild<QPushButton*>("step-5"), Qt::LeftButton);

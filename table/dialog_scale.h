@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kirra {
+
+// Dialogs grow with the window like the table: the font of the dialog and of everything in it
+// times the window's common scale (ScaleModel::scale()).
+void scaleFont(QWidget& widget, double scale);
+
+// A size of the 760 x 500 window at the window's scale.
+inline int scaled(int size, double scale) { return qRound(size * scale); }
+
+}  // namespace kirra
