@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "ai/autopilot.h"
-#include "ai/random_player.h"
 #include "engine/scoring.h"
+#include "seeded_game.h"
 #include "table_fixture.h"
 
 namespace kirra {
@@ -32,15 +32,9 @@ int awaitedSeat(const GameState& s) {
 
 TEST(TurnMarker, PointsAtTheAwaitedSeatThroughWholeGames) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-        test::Table t;
-        Random random(seed);
-        ShuffledDecks decks(random);
-        Engine engine(decks, t.options);
-        RandomPlayer computer(random), local(random);
-        engine.setComputer(&computer);
-        FlowController flow(engine);
-        Autopilot pilot(engine, flow, local);
-        engine.beginGame({.gameNumber = static_cast<int>(seed), .playerName = "Mr.X"});
+        test::SeededGame game(seed, FixedOptions{}, static_cast<int>(seed));
+        Engine& engine = game.engine;
+        Autopilot& pilot = game.pilot;
         PerSeat<bool> marker{};
         int steps = 0, marriages = 0;
         do {

@@ -2,9 +2,8 @@
 
 #include <set>
 
-#include "ai/autopilot.h"
-#include "ai/random_player.h"
 #include "engine/scoring.h"
+#include "seeded_game.h"
 #include "table_fixture.h"
 
 namespace kirra {
@@ -45,16 +44,9 @@ struct GameCheck {
 };
 
 GameCheck playCheckedGame(std::uint64_t seed, const Rules& rules, bool fly) {
-    test::Table t;
-    t.options = FixedOptions(rules, fly);
-    Random random(seed);
-    ShuffledDecks decks(random);
-    Engine engine(decks, t.options);
-    RandomPlayer computer(random), local(random);
-    engine.setComputer(&computer);
-    FlowController flow(engine);
-    Autopilot pilot(engine, flow, local);
-    engine.beginGame({.gameNumber = static_cast<int>(seed % 25) + 1, .playerName = "Mr.X"});
+    test::SeededGame game(seed, FixedOptions(rules, fly), static_cast<int>(seed % 25) + 1);
+    Engine& engine = game.engine;
+    Autopilot& pilot = game.pilot;
 
     GameCheck check;
     PerSeat<int> marriages, remainingBefore = engine.state().remaining;
