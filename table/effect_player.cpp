@@ -15,9 +15,6 @@ struct Overloaded : Ts... {
 
 constexpr int kFrameMs = 16;
 constexpr int kShakeMs = 300;
-// The log's colours for the game's lines (green) and refused cards (olive); chat uses 1 and 2.
-constexpr int kLogGame = 3;
-constexpr int kLogRefusal = 4;
 
 std::optional<int> field(int value, std::optional<int> old) {
     if (value == kKeepField) return old;
@@ -176,7 +173,7 @@ bool EffectPlayer::apply(const Effect& effect) {
             },
             [&](const fx::Log& e) {
                 const bool refusal = e.fact == fx::Log::Fact::FollowSuit || e.fact == fx::Log::Fact::PlayTrump;
-                scene_.addLogLine(LogLine{refusal ? kLogRefusal : kLogGame, texts_ ? texts_->log(e, names_) : "", e});
+                scene_.addLogLine(LogLine{refusal ? kLogNote : kLogGame, texts_ ? texts_->log(e, names_) : "", e});
             },
             [&](const fx::Shake& e) { startShake(e); },
             [&](const fx::RoundPanel& e) {

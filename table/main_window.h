@@ -87,6 +87,8 @@ private:
     ScaleModel scale() const;
     ClubKind clubKind() const;
     void showScreen(QWidget* screen);
+    // The table takes the screen and the game of the menu's choice begins.
+    void showTable(const GameSetup& setup);
 
     // The menu's buttons.
     void openStartDialog(int slot);

@@ -18,7 +18,10 @@ namespace kirra {
 
 void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
     // Every game that can begin here is one against the computer.
-    const GameSetup setup = parts_.records.choose(ClubKind::Local, slot, newPlayer);
+    showTable(parts_.records.choose(ClubKind::Local, slot, newPlayer));
+}
+
+void MainWindow::showTable(const GameSetup& setup) {
     showScreen(table_);
     if (onGameBegun) onGameBegun();
     table_->startGame(setup);

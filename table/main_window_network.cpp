@@ -51,9 +51,7 @@ void MainWindow::beginNetworkGame(int slot, const ClubMember& newPlayer) {
     GameSetup setup = parts_.records.choose(ClubKind::Network, slot, newPlayer);
     setup.mode = link_.role() == PeerLink::Role::Server ? GameMode::NetworkServer : GameMode::NetworkClient;
     setup.opponentName = link_.remoteName().trimmed().toStdString();
-    showScreen(table_);
-    if (onGameBegun) onGameBegun();
-    table_->startGame(setup);
+    showTable(setup);
 }
 
 // The moves that came before the peer left are applied first: the last of them may end the

@@ -24,6 +24,13 @@ struct BubbleView {
     std::optional<fx::Bubble> fact;  // what the text says, to word it again in another language
 };
 
+// The message log's kinds of line, by their colours: maroon for the server's chat, navy for the
+// client's, green for the game's own lines, olive for notes and refused cards.
+inline constexpr int kLogServerChat = 1;
+inline constexpr int kLogClientChat = 2;
+inline constexpr int kLogGame = 3;
+inline constexpr int kLogNote = 4;
+
 struct LogLine {
     int kind = 0;  // 1..4; 0 for an empty row
     std::string text;

@@ -21,15 +21,6 @@
 
 namespace kirra {
 
-namespace {
-
-// Colours of the message log's lines: maroon, navy and olive.
-constexpr int kLogServer = 1;
-constexpr int kLogClient = 2;
-constexpr int kLogNote = 4;
-
-}  // namespace
-
 TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& computer, Pictures& pictures,
                          SoundPlayer& sounds, WindowOptions options, QWidget* parent)
     : QWidget(parent),
@@ -268,7 +259,7 @@ void TableScreen::setLanguage(Language language) {
 
 void TableScreen::showChat(int role, const QString& text) {
     // The log's lines begin with a marker character it does not show.
-    scene_.addLogLine(role == 1 ? kLogServer : kLogClient, ("s" + text).toStdString());
+    scene_.addLogLine(role == 1 ? kLogServerChat : kLogClientChat, ("s" + text).toStdString());
     sounds_.play("WToMenK");
     update();
 }

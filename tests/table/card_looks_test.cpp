@@ -8,26 +8,13 @@
 #include "data/pack_files.h"
 #include "data/settings_file.h"
 #include "table/pictures.h"
+#include "pack_installation.h"
 
 namespace kirra {
 namespace {
 
-const QString kBuiltPacks = QStringLiteral(KIRRA_PACK_DIR);
-
-// A data folder inside a fresh folder, so that neither it nor its parent holds a pack.
-struct Installation {
-    QTemporaryDir root;
-    QString data = root.filePath("Kirra");
-    Settings settings;
-    Pictures pictures;
-    QStringList notices;
-    CardLooks looks{settings, pictures, data, [this](const QString& text) { notices << text; }};
-
-    Installation() { QDir().mkpath(data); }
-    void copyPack(const QString& fileName, const QString& folder) {
-        ASSERT_TRUE(QFile::copy(kBuiltPacks + "/" + fileName, folder + "/" + fileName));
-    }
-};
+using test::kBuiltPacks;
+using Installation = test::PackInstallation;
 
 TEST(CardLooks, AFaceDesignWithoutItsPackFallsBackOnceAndIsSaved) {
     Installation in;

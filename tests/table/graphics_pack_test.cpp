@@ -13,30 +13,21 @@
 #include "table/fireworks.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
+#include "pack_installation.h"
 
 namespace kirra {
 namespace {
 
-const QString kBuiltPacks = QStringLiteral(KIRRA_PACK_DIR);
+using test::kBuiltPacks;
 const QString kSuffixes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"};
 const QString kOverlayStems[] = {"GCard0",      "GKnockY",    "GKnockN",     "GCardAqua",
                                  "GCardBlack",  "GCardGreen", "GCardNavy",   "GCardOrang",
                                  "GCardRed",    "GCardViolet", "GCardYellow"};
 
 // A data folder inside a fresh folder, with the graphics pack or without it.
-struct Installation {
-    QTemporaryDir root;
-    QString data = root.filePath("Kirra");
-    Settings settings;
-    Pictures pictures;
-    QStringList notices;
-    CardLooks looks{settings, pictures, data, [this](const QString& text) { notices << text; }};
-
+struct Installation : test::PackInstallation {
     explicit Installation(bool graphicsPack) {
-        QDir().mkpath(data);
-        if (graphicsPack) {
-            EXPECT_TRUE(QFile::copy(kBuiltPacks + "/" + kGraphicsPack, data + "/" + kGraphicsPack));
-        }
+        if (graphicsPack) copyPack(kGraphicsPack, data);
     }
 };
 
