@@ -17,6 +17,8 @@ bool isWebAddress(const QString& text) {
 
 }  // namespace
 
+QString defaultServicePath(const char* path) { return QString(kDefaultServiceAddress) + path; }
+
 QString extraSettingsPath(const QString& dataFolder) { return QDir(dataFolder).filePath("Kirra2.ini"); }
 
 ExtraSettings readExtraSettings(const QString& dataFolder) {

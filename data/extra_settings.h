@@ -2,14 +2,34 @@
 
 #include <QString>
 
+#include "data/settings.h"
+
 namespace kirra {
 
 // Where packs are downloaded from until the service's configuration says otherwise.
 inline constexpr char kDefaultPackDownloadAddress[] = "https://kirra.example.net";
 
-// Settings of ours that Kirra.ini has no line for; they live in Kirra2.ini beside it.
+// The default address of one path of the club's service (kDefaultServiceAddress + path).
+QString defaultServicePath(const char* path);
+
+// Settings of ours that Kirra.ini has no line for; they live in Kirra2.ini beside it. The club's
+// service addresses other than the two of Kirra.ini default to the paths of kDefaultServiceAddress.
 struct ExtraSettings {
     QString packDownloadAddress = kDefaultPackDownloadAddress;
+    QString accountAddress = defaultServicePath("/account");
+    QString tournamentAddress = defaultServicePath("/tournament");
+    QString configAddress = defaultServicePath("/config");
+    QString avatarsAddress = defaultServicePath("/avatars/");
+    QString newsAddress = defaultServicePath("/news");
+    QString topupAddress = defaultServicePath("/topup");
+    // The photo upload (passive FTP); the host is the service's.
+    QString ftpHost = kDefaultServiceHost;
+    int ftpPort = 21;
+    QString ftpUser;
+    QString ftpPassword;
+    QString ftpFolder = "/";
+
+    friend bool operator==(const ExtraSettings&, const ExtraSettings&) = default;
 };
 
 QString extraSettingsPath(const QString& dataFolder);

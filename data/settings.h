@@ -36,9 +36,12 @@ inline constexpr IntRange kGifFrameDelayRange{10, 5000};
 inline constexpr std::size_t kNickMaxLength = 12;
 inline constexpr std::size_t kCityMaxLength = 15;
 
-// Our own service endpoints; the start-up configuration document may replace them for a run.
-inline constexpr std::string_view kDefaultTopTenAddress = "https://kirra.example.net/records/";
-inline constexpr std::string_view kDefaultStatAddress = "https://kirra.example.net/stat/";
+// The club server we ship, on its default port; the start-up configuration document may replace
+// the records and statistics addresses for a run.
+inline constexpr char kDefaultServiceHost[] = "127.0.0.1";
+inline constexpr char kDefaultServiceAddress[] = "http://127.0.0.1:25680";
+inline constexpr std::string_view kDefaultTopTenAddress = "http://127.0.0.1:25680/records";
+inline constexpr std::string_view kDefaultStatAddress = "http://127.0.0.1:25680/stats";
 
 // The four font roles, in the order of their slots: large, small, special 1, special 2.
 enum class FontRole { Decor, Serif, Fixed, Conew };
