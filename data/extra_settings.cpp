@@ -4,16 +4,48 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <array>
+
 namespace kirra {
 
 namespace {
 
-const QString kPackDownloadAddressKey = QStringLiteral("packDownloadAddress");
+const QString kFtpPortKey = QStringLiteral("ftpPort");
+constexpr int kMaxPort = 65535;
 
 bool isWebAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
+
+bool isHostName(const QString& text) {
+    return !text.isEmpty() && QUrl("ftp://" + text, QUrl::StrictMode).host() == text.toLower();
+}
+
+bool isAnyText(const QString&) { return true; }
+
+struct TextSetting {
+    const char* key;
+    QString ExtraSettings::*field;
+    bool (*usable)(const QString&);
+};
+
+// Each text of Kirra2.ini with the test a stored value must pass to replace the default.
+const std::array<TextSetting, 13> kTextSettings{{
+    {"packDownloadAddress", &ExtraSettings::packDownloadAddress, isWebAddress},
+    {"accountAddress", &ExtraSettings::accountAddress, isWebAddress},
+    {"tournamentAddress", &ExtraSettings::tournamentAddress, isWebAddress},
+    {"configAddress", &ExtraSettings::configAddress, isWebAddress},
+    {"avatarsAddress", &ExtraSettings::avatarsAddress, isWebAddress},
+    {"newsAddress", &ExtraSettings::newsAddress, isWebAddress},
+    {"topupAddress", &ExtraSettings::topupAddress, isWebAddress},
+    {"packsAddress", &ExtraSettings::packsAddress, isWebAddress},
+    {"ipQueryAddress", &ExtraSettings::ipQueryAddress, isWebAddress},
+    {"ftpHost", &ExtraSettings::ftpHost, isHostName},
+    {"ftpUser", &ExtraSettings::ftpUser, isAnyText},
+    {"ftpPassword", &ExtraSettings::ftpPassword, isAnyText},
+    {"ftpFolder", &ExtraSettings::ftpFolder, isAnyText},
+}};
 
 }  // namespace
 
@@ -24,14 +56,20 @@ QString extraSettingsPath(const QString& dataFolder) { return QDir(dataFolder).f
 ExtraSettings readExtraSettings(const QString& dataFolder) {
     const QSettings file(extraSettingsPath(dataFolder), QSettings::IniFormat);
     ExtraSettings settings;
-    const QString address = file.value(kPackDownloadAddressKey).toString();
-    if (isWebAddress(address)) settings.packDownloadAddress = address;
+    for (const TextSetting& text : kTextSettings) {
+        const QVariant stored = file.value(text.key);
+        if (stored.isValid() && text.usable(stored.toString())) settings.*text.field = stored.toString();
+    }
+    bool isNumber = false;
+    const int port = file.value(kFtpPortKey).toInt(&isNumber);
+    if (isNumber && port > 0 && port <= kMaxPort) settings.ftpPort = port;
     return settings;
 }
 
 bool writeExtraSettings(const QString& dataFolder, const ExtraSettings& settings) {
     QSettings file(extraSettingsPath(dataFolder), QSettings::IniFormat);
-    file.setValue(kPackDownloadAddressKey, settings.packDownloadAddress);
+    for (const TextSetting& text : kTextSettings) file.setValue(text.key, settings.*text.field);
+    file.setValue(kFtpPortKey, settings.ftpPort);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -22,6 +22,8 @@ struct ExtraSettings {
     QString avatarsAddress = defaultServicePath("/avatars/");
     QString newsAddress = defaultServicePath("/news");
     QString topupAddress = defaultServicePath("/topup");
+    QString packsAddress = defaultServicePath("/packs/");     // the service's own pack folder
+    QString ipQueryAddress = defaultServicePath("/get_ip.php");  // answers the caller's public address
     // The photo upload (passive FTP); the host is the service's.
     QString ftpHost = kDefaultServiceHost;
     int ftpPort = 21;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/cp1251.h"
+
 namespace kirra {
 
 namespace {
@@ -56,6 +58,28 @@ std::optional<double> readRating(std::string_view field) {
     const auto value = parseWhole<double>(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+void takeText(const std::vector<std::string>& fields, std::size_t index, std::string& target) {
+    if (const auto field = fieldAt(fields, index))
+        if (auto text = cp1251ToUtf8(*field)) target = std::move(*text);
+}
+
+void takeInteger(const std::vector<std::string>& fields, std::size_t index, int& target) {
+    if (const auto field = fieldAt(fields, index))
+        if (const auto value = readInteger(*field)) target = *value;
+}
+
+void takeRating(const std::vector<std::string>& fields, std::size_t index, double& target) {
+    if (const auto field = fieldAt(fields, index))
+        if (const auto value = readRating(*field)) target = *value;
+}
+
+void takeLetter(const std::vector<std::string>& fields, std::size_t index, char& target) {
+    const auto field = fieldAt(fields, index);
+    if (field && !field->empty() && static_cast<unsigned char>(field->front()) > ' ' &&
+        static_cast<unsigned char>(field->front()) < 0x7F)
+        target = field->front();
 }
 
 std::string formatRating(double rating) {

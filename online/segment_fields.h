@@ -24,6 +24,13 @@ std::optional<int> readInteger(std::string_view field);
 // "-" stands for the decimal separator. The whole field must be the number.
 std::optional<double> readRating(std::string_view field);
 
+// The record setters: each sets `target` from token `index` when the segment has the token and it
+// reads as the target's kind, and otherwise leaves the default there.
+void takeText(const std::vector<std::string>& fields, std::size_t index, std::string& target);  // Windows-1251
+void takeInteger(const std::vector<std::string>& fields, std::size_t index, int& target);
+void takeRating(const std::vector<std::string>& fields, std::size_t index, double& target);
+void takeLetter(const std::vector<std::string>& fields, std::size_t index, char& target);  // the first, ASCII
+
 // "." as the separator, no exponent; a magnitude below 0.00001, or no number at all, is "0".
 std::string formatRating(double rating);
 

@@ -14,6 +14,7 @@ constexpr std::array<RequestSpec, kRequestCount> kRequests{{
     {MemberCount, Account, Fields, false},
     {QivsBalance, Account, Form, false},
     {QivsCredit, Account, Fields, false},
+    {QivsTransfer, Account, Fields, false},
     {ProfileRead, Account, Form, false},
     {ProfileSave, Account, Fields, false},
     {AccountGameRead, Account, Form, false},

@@ -17,6 +17,7 @@ enum class Request {
     MemberCount,
     QivsBalance,
     QivsCredit,
+    QivsTransfer,  // moves Qivs between two members in one step
     ProfileRead,
     ProfileSave,
     AccountGameRead,
