@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "data/countries.h"
+
 namespace kirra {
 
 namespace {
-
-// How many countries each continent 1..6 lists in the passport.
-constexpr std::array<int, 6> kCountriesPerContinent{48, 51, 35, 14, 23, 54};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // n / 100 rounded to nearest, ties to even, as the original platform's rounding does.
 int hundredthsRounded(long long n) {
@@ -32,14 +29,7 @@ void Settings::chooseWindowSize(int size) {
     if (!gifRecordingAllowed()) saveGamesAsGif = false;
 }
 
-bool isCountryCode(std::string_view code) {
-    if (code.size() != 5 || code[1] != '-') return false;
-    if (!isDigit(code[0]) || !isDigit(code[2]) || !isDigit(code[3]) || !isDigit(code[4])) return false;
-    const int continent = code[0] - '0';
-    if (continent < 1 || continent > static_cast<int>(kCountriesPerContinent.size())) return false;
-    const int country = (code[2] - '0') * 100 + (code[3] - '0') * 10 + (code[4] - '0');
-    return country <= kCountriesPerContinent[continent - 1];
-}
+bool isCountryCode(std::string_view code) { return findCountry(code) != nullptr; }
 
 bool isServiceAddress(std::string_view text) {
     constexpr std::string_view schemes[] = {"http://", "https://"};

@@ -16,4 +16,6 @@ QString rulesPath(const QString& locale) { return QStringLiteral(":/help/rules_"
 
 QString musicPath() { return QStringLiteral(":/music/MidiSong.ogg"); }
 
+QString flagPath(const QString& code) { return QStringLiteral(":/flags/") + code + QStringLiteral(".png"); }
+
 }  // namespace kirra

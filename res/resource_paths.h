@@ -12,5 +12,6 @@ QString cardDeckPath();                    // the classic card faces: compressed
 QString helpPagePath(const QString& name); // our help pages: HTML
 QString rulesPath(const QString& locale);  // the rules of the game in a language ("en", "ru"): Markdown
 QString musicPath();                       // our background music: Ogg Vorbis
+QString flagPath(const QString& code);     // a country's flag by its ISO 3166 letters ("ru"): 16 x 11 PNG
 
 }  // namespace kirra

@@ -34,7 +34,8 @@ constexpr NamedPicture kPictures[] = {
     {"GCardYellowBg", 71, 96}, {"GCardVioletSm", 71, 96}, {"GCardVioletBg", 71, 96},
     {"GCardAquaSm", 71, 96},  {"GCardAquaBg", 71, 96},    {"GCardOrangSm", 71, 96},
     {"GCardOrangBg", 71, 96}, {"SuitCh", 48, 48},         {"SuitBu", 48, 48},
-    {"SuitKr", 48, 48},       {"SuitPi", 48, 48},
+    {"SuitKr", 48, 48},       {"SuitPi", 48, 48},         {"LampR24", 24, 24},
+    {"LampY24", 24, 24},      {"LampG24", 24, 24},        {"FlagUnknown", 16, 11},
 };
 
 bool hasVisiblePixel(const QImage& image) {
