@@ -14,14 +14,15 @@ constexpr int kRetryMs = 200;
 }  // namespace
 
 DemoRun::DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& records, int games,
-                 QString member, QString playerName, std::optional<Peer> peer)
+                 QString member, QString playerName, std::optional<Peer> peer, bool accountGames)
     : window_(window),
       autopilot_(autopilot),
       records_(records),
       games_(games),
       member_(std::move(member)),
       name_(member_.isEmpty() ? std::move(playerName) : member_),
-      peer_(std::move(peer)) {
+      peer_(std::move(peer)),
+      accountGames_(accountGames) {
     window_.setUnattended(true);
     TableScreen& table = window_.table();
     table.onIdle = [this, &table] {
@@ -69,6 +70,12 @@ void DemoRun::nextGame() {
     if (peer_) {
         handshakeLimit_.start();
         if (window_.link().netState() != 1) meetPeer();  // the server may be listening already
+        return;
+    }
+    if (accountGames_) {
+        // The player ticks "Play global rating" for every game.
+        window_.account().state = AccountState::PlayingForRating;
+        if (!window_.beginAccountGame()) fail("kirra: the club service did not charge the account game");
         return;
     }
     window_.beginGame(memberSlot(ClubKind::Local), {.name = name_.toStdString(), .password = ""});

@@ -11,8 +11,9 @@
 
 namespace kirra {
 
-// A headless run: the computer plays the local seat of N games, against the computer or, over
-// a network link, against another program, then the program leaves through the menu.
+// A headless run: the computer plays the local seat of N games, against the computer (for a
+// club member, or for the logged-in account's global rating) or, over a network link, against
+// another program, then the program leaves through the menu.
 class DemoRun : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
     };
 
     DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& records, int games,
-            QString member, QString playerName, std::optional<Peer> peer);
+            QString member, QString playerName, std::optional<Peer> peer, bool accountGames = false);
 
     // Begins the first game (or meets the peer for it); false when the port cannot be served.
     bool start();
@@ -44,6 +45,7 @@ private:
     QString member_;  // empty: a new player of the player's name, and nothing written
     QString name_;
     std::optional<Peer> peer_;
+    bool accountGames_;  // games for the global rating of the logged-in account
     QTimer handshakeLimit_;
     QTimer retry_;
     int exitCode_ = 0;

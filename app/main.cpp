@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include "ai/autopilot.h"
 #include "calendar_listing.h"
@@ -16,6 +17,8 @@
 #include "data/extra_settings.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
+#include "online/service_endpoints.h"
+#include "table/club_endpoints.h"
 #include "table/cp1251_validator.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
@@ -65,6 +68,22 @@ std::optional<DemoRun::Peer> joinedServer(const QString& text) {
     return DemoRun::Peer{.server = false, .host = text.left(colon), .port = static_cast<quint16>(port)};
 }
 
+// "--service URL": an http or https address with a host.
+bool isServiceUrl(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+// "--login NICK:PASSWORD".
+struct Login {
+    std::string nick, password;
+};
+std::optional<Login> loginOf(const QString& text) {
+    const qsizetype colon = text.indexOf(':');
+    if (colon <= 0 || colon == text.size() - 1) return std::nullopt;
+    return Login{text.left(colon).toStdString(), text.mid(colon + 1).toStdString()};
+}
+
 // A switch that cannot be followed: one line on standard error and a failed exit.
 int refuse(const char* reason) {
     qCritical("kirra: %s", reason);
@@ -104,8 +123,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption joinOption("join", "With --demo: join the network games of HOST:PORT.", "HOST:PORT");
     const QCommandLineOption recordsOption("records", "Append a record of every deal played to FILE (JSON Lines).", "FILE");
     const QCommandLineOption asOption("as", "With --demo: play for the club member NAME (created when missing).", "NAME");
+    const QCommandLineOption serviceOption("service", "The club server at URL for every online service of this run.", "URL");
+    const QCommandLineOption loginOption("login", "With --demo: play account games for the club account NICK:PASSWORD.", "NICK:PASSWORD");
     const QCommandLineOption calendarOption("calendar", "Print the calendar of the days FROM to TO (YYYY-MM-DD), then exit.", "FROM");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, calendarOption});
+    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, serviceOption, loginOption, calendarOption});
     cli.addPositionalArgument("TO", "With --calendar: the last day to print.", "[TO]");
     cli.process(app);
     if (cli.isSet(calendarOption))
@@ -126,6 +147,15 @@ int main(int argc, char** argv) {
         if (cli.isSet(serveOption) && cli.isSet(joinOption)) return refuse("a program either serves or joins");
         peer = cli.isSet(serveOption) ? servedPort(cli.value(serveOption)) : joinedServer(cli.value(joinOption));
         if (!peer) return refuse("--serve needs a port 0 to 65535, --join a HOST:PORT with a port 1 to 65535");
+    }
+    if (cli.isSet(serviceOption) && !isServiceUrl(cli.value(serviceOption)))
+        return refuse("--service needs an http:// or https:// address with a host");
+    std::optional<Login> login;
+    if (cli.isSet(loginOption)) {
+        if (!demo) return refuse("--login plays account games in a --demo run only");
+        if (peer || cli.isSet(asOption)) return refuse("--login plays account games, not network games or a member's");
+        login = loginOf(cli.value(loginOption));
+        if (!login) return refuse("--login needs NICK:PASSWORD");
     }
     std::optional<DealRecordFile> dealLog;
     if (cli.isSet(recordsOption)) {
@@ -183,11 +213,15 @@ int main(int argc, char** argv) {
     SoundPlayer sounds;
     sounds.setEnabled(settings.soundOn && !demo);
 
-    // Without a member to play for, the demo writes no club or history file.
-    engine.setRecords(demo && demoMember.isEmpty() ? nullptr : &records);
     MusicPlayer music(demo);
-    MainWindow window(
-        {engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music, &extraSettings});
+    ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music,
+                       &extraSettings};
+    parts.endpoints = cli.isSet(serviceOption) ? endpointsUnder(cli.value(serviceOption).toStdString())
+                                               : configuredEndpoints(settings, extraSettings);
+    // Without a member or an account to play for, the demo writes no club or history file.
+    parts.keepRecords = !demo || !demoMember.isEmpty() || login;
+    parts.saveSettings = [&] { writeSettingsFile(settingsPath, settings); };
+    MainWindow window(std::move(parts));
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 
     if (dealLog) {
@@ -200,9 +234,21 @@ int main(int argc, char** argv) {
     window.show();
     window.showIntro();
     music.setMusicOn(settings.musicOn);
+    if (!demo) QTimer::singleShot(0, &window, [&window] { window.startOnline(); });
+    if (login) {
+        const auto user = window.club().login(login->nick, login->password);
+        if (!user) {
+            qCritical("kirra: the club service at %s did not log %s in",
+                      window.club().endpoints().account.c_str(), login->nick.c_str());
+            return 3;
+        }
+        window.account().user = *user;
+        window.account().state = AccountState::LoggedIn;
+    }
     std::optional<DemoRun> run;
     if (demo) {
-        run.emplace(window, autopilot, records, demoGames, demoMember, QString::fromStdString(settings.playerName), peer);
+        run.emplace(window, autopilot, records, demoGames, demoMember, QString::fromStdString(settings.playerName), peer,
+                    login.has_value());
         if (!run->start()) return refuse("--serve cannot listen on that port");
     }
 

@@ -88,4 +88,15 @@ int storeMember(ClubFile& club, ClubMember member, int oldSlot, bool cycleEnded)
 // to any width; any view mode but 2 reads as 1.
 std::string clubRowText(const std::optional<ClubMember>& member, int viewMode);
 
+// The logged-in club account in place of the fifth row, as the service counts its games.
+struct AccountRow {
+    std::string nick;
+    int cycleGames = 0;  // games of the running cycle
+    int cycleScore = 0;
+    int games = 0;
+    double rating = 0;
+};
+// The same columns as a member's row; view mode 2 shows the rating rounded to a whole number.
+std::string accountRowText(const AccountRow& account, int viewMode);
+
 }  // namespace kirra

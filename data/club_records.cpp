@@ -44,7 +44,15 @@ void ClubRecords::rename(const std::string& name, const std::string& password) {
     active_.member.password = password;
 }
 
+void ClubRecords::chooseAccount(const GameSetup& setup) {
+    activeKind_ = ClubKind::Local;
+    active_ = ActiveMember{{.name = setup.playerName, .password = ""}, kAccountProfile};
+    newRating_ = setup.rating;
+    lastPlace_ = 0;
+}
+
 void ClubRecords::storeMember(const GameState& state) {
+    if (active_.slot == kAccountProfile) return;
     ClubMember member = active_.member;
     newRating_ = localRating(member.games, member.rating, state.result, member.games + 1);
     member.rating = newRating_;
@@ -69,7 +77,9 @@ void ClubRecords::appendHistory(const GameState& state) {
     if (activeKind_ == ClubKind::Network) entry.players += "/" + state.seatName[1];
     entry.result = state.result;
     entry.rating = newRating_;
-    entry.kind = activeKind_ == ClubKind::Network ? HistoryKind::Network : HistoryKind::Local;
+    entry.kind = active_.slot == kAccountProfile      ? HistoryKind::Account
+                 : activeKind_ == ClubKind::Network ? HistoryKind::Network
+                                                    : HistoryKind::Local;
     if (!kirra::appendHistory(historyFolder(), entry) && onWriteFailure) onWriteFailure(WriteFailure::History);
 }
 

@@ -46,6 +46,11 @@ public:
     // The game of a club member (slot 1..5) or of a new player (slot 6, with the name and
     // password the start dialog took).
     GameSetup choose(ClubKind kind, int slot, const ClubMember& newPlayer = {});
+    // The game of the logged-in club account: nothing of it goes into a club file (the service
+    // keeps its record); its history line is written once the service has settled the rating.
+    void chooseAccount(const GameSetup& setup);
+    // The account's rating as the service settled it, for the history line that follows.
+    void setAccountRating(double rating) { newRating_ = rating; }
     const ActiveMember& active() const { return active_; }
     // The active member's new name and password, kept when the game is stored.
     void rename(const std::string& name, const std::string& password);

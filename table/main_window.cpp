@@ -21,6 +21,9 @@ constexpr int kMenuTickMs = 20;
 
 MainWindow::MainWindow(ProgramParts parts)
     : parts_(std::move(parts)),
+      serviceClient_(parts_.endpoints),
+      club_(serviceClient_),
+      onlineRecords_(parts_.records, club_, account_),
       texts_(parts_.settings.language),
       screens_(new QStackedLayout(this)),
       intro_(new IntroScreen(parts_.pictures, this)),
@@ -79,6 +82,7 @@ MainWindow::MainWindow(ProgramParts parts)
     table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
     parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
     wireNetwork();
+    wireOnline();
 }
 
 MainWindow::~MainWindow() = default;
@@ -120,6 +124,9 @@ void MainWindow::showMenu() {
     state.netGame = parts_.settings.netGame;
     state.gifAnimation = parts_.settings.gifAnimation;
     state.members = parts_.records.club(clubKind()).members;
+    state.accountRow = accountRow();
+    accountRowShown_ = state.accountRow.has_value();
+    state.loggedIn = account_.loggedIn();
     state.fonts = TableFonts(parts_.settings.fonts);
     menu_->showMenuScreen(state);
     showScreen(menu_);

@@ -8,6 +8,12 @@
 
 #include "data/club_records.h"
 #include "net/peer_link.h"
+#include "online/online_account.h"
+#include "online/online_club.h"
+#include "online/service_client.h"
+#include "online/service_config.h"
+#include "online_records.h"
+#include "statistics_display.h"
 #include "network_entry.h"
 #include "aux_header.h"
 #include "data/settings.h"
@@ -35,6 +41,13 @@ struct ProgramParts {
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
     MusicPlayer* music = nullptr;  // none: no background music
     const ExtraSettings* extraSettings = nullptr;  // none: our defaults
+    // The club's service; its addresses may change once its configuration document is read.
+    ServiceEndpoints endpoints = endpointsUnder(kDefaultServiceUrl);
+    // Whether finished games are written down (club file, history, the service); a demo of
+    // nobody's games writes nothing.
+    bool keepRecords = true;
+    // Writes the settings file now (a first registration with the statistics, a like).
+    std::function<void()> saveSettings{};
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.
@@ -57,6 +70,16 @@ public:
 
     // Every screen and the caption in the settings' language.
     void relabel();
+
+    // The start-up steps of the club's service, once the window shows: its configuration
+    // document, the start statistics and the login from the saved user file.
+    void startOnline();
+    // A game for the global rating of the logged-in account (state 3): charged first, settled
+    // when it ends. False when it could not begin.
+    bool beginAccountGame();
+    OnlineClub& club() { return club_; }
+    OnlineAccount& account() { return account_; }
+    const ServiceConfig& serviceConfig() const { return serviceConfig_; }
 
     TableScreen& table() { return *table_; }
     MenuScreen& menu() { return *menu_; }
@@ -114,8 +137,22 @@ private:
     AuxHeader* addHeader(QDialog& window, AuxWindow kind);
     void reportWriteFailure(ClubRecords::WriteFailure failure);
 
+    // The club's service.
+    void wireOnline();
+    std::optional<StatisticsReading> readStatistics(int figure);
+    std::optional<std::string> accountRow();
+    AccountGameUi accountGameUi();
+    void showAccountCycle(int place, int reward);
+    // The menu's account row: the account window, then a game for the global rating.
+    void openAccountGame();
+
     ProgramParts parts_;
     PeerLink link_;
+    ServiceClient serviceClient_;
+    OnlineClub club_;
+    OnlineAccount account_;
+    ServiceConfig serviceConfig_;
+    OnlineRecords onlineRecords_;
     Texts texts_;
     QTimer timer1_;
     QStackedLayout* screens_;
@@ -126,7 +163,8 @@ private:
     Fireworks fireworks_;
     bool unattended_ = false;
     bool closingConfirmed_ = false;
-    int historySelection_ = 0;  // the history file last looked at in this run
+    int historySelection_ = 0;
+    bool accountRowShown_ = false;  // the menu's fifth row is the logged-in account  // the history file last looked at in this run
 };
 
 }  // namespace kirra

@@ -30,6 +30,10 @@ void MainWindow::showTable(const GameSetup& setup) {
 // The start dialog for a member of the club shown (slot 1..5) or a new player (slot 6); in a
 // network game it also meets the peer before the game begins.
 void MainWindow::openStartDialog(int slot) {
+    if (slot == kClubSlots && accountRowShown_) {
+        openAccountGame();
+        return;
+    }
     Settings& settings = parts_.settings;
     std::optional<ClubMember> member;
     if (slot <= kClubSlots) {
