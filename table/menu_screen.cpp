@@ -253,6 +253,7 @@ void MenuScreen::paintStatistics(QPainter& p) const {
 }
 
 void MenuScreen::readStatistics(int minute) {
+    if (!layout_.clocksShown) return;  // nothing would show what the service answered
     const int figure = statisticsFigure(minute, state_.loggedIn);
     const auto reading = statisticsSource_ ? statisticsSource_(figure) : std::nullopt;
     statistics_ = statisticsFace(figure, reading, state_.language);

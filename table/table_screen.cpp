@@ -128,7 +128,7 @@ void TableScreen::startGame(const GameSetup& setup) {
     drain();
 }
 
-bool TableScreen::busy() const { return player_.busy() || searching_; }
+bool TableScreen::busy() const { return player_.busy() || searching_ || acting_; }
 
 void TableScreen::input(std::function<void()> action) {
     pending_.push_back(std::move(action));
@@ -140,7 +140,11 @@ void TableScreen::runPending() {
     while (!pending_.empty() && !busy()) {
         auto action = std::move(pending_.front());
         pending_.pop_front();
+        // An action may wait for the club's service in a local event loop; what arrives
+        // meanwhile (a click, a tick, a peer's move) waits for it to end.
+        acting_ = true;
         action();
+        acting_ = false;
         drain();
         ran = true;
     }

@@ -157,6 +157,7 @@ private:
     std::deque<std::function<void()>> pending_;
     QFutureWatcher<CardChoice> search_;
     bool searching_ = false;
+    bool acting_ = false;  // an input action is running
     Phase phaseBefore_ = Phase::NoGame;
 };
 
