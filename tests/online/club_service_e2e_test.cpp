@@ -259,13 +259,15 @@ TEST_F(ClubService, StatisticsCounters) {
 TEST_F(ClubService, DownloadsAndTheConfigurationDocument) {
     EXPECT_EQ(club.publicAddress(), "127.0.0.1");
 
-    EXPECT_FALSE(club.avatar("Ann"));
     ASSERT_TRUE(QDir().mkpath(service.path("avatars")));
-    QFile photo(service.path("avatars/Ann.jpg"));
-    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
-    photo.write("\xFF\xD8\xFF\xE0 a photo");
-    photo.close();
-    EXPECT_EQ(club.avatar("Ann"), QByteArray("\xFF\xD8\xFF\xE0 a photo"));
+    for (const std::string nick : {"Ann", "(A.n-n_@,!)"}) {
+        EXPECT_FALSE(club.avatar(nick)) << nick;
+        QFile photo(service.path(QString::fromStdString("avatars/" + nick + ".jpg")));
+        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+        photo.write("\xFF\xD8\xFF\xE0 a photo");
+        photo.close();
+        EXPECT_EQ(club.avatar(nick), QByteArray("\xFF\xD8\xFF\xE0 a photo")) << nick;
+    }
 
     ServiceConfig config = club.serviceConfig();
     const ServiceConfig configured = config;
