@@ -86,6 +86,6 @@ TEST(Rules, AreTheReadmeSectionInEnglishAndTranslatedIntoRussian) {
 TEST(About, NamesVersionLicenceAndEveryCredit) {
     const QString text = aboutLines(Texts()).join('\n');
     for (const char* part : {"Version " KIRRA_VERSION, "GPL-3.0-or-later", "our own", "kdegames-card-data-kf5", "GPL-2+",
-                             "Comic Neue", "MuseScore General Lite", "MIT"})
+                             "famfamfam-flag-png", "Comic Neue", "MuseScore General Lite", "MIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
