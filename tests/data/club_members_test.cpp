@@ -177,8 +177,8 @@ TEST(ClubMembers, ClubRowsInBothViewModes) {
 TEST(ClubMembers, TheAccountRowInBothViewModes) {
     const AccountRow account{.nick = "Qiv", .cycleGames = 24, .cycleScore = -1035, .games = 1249, .rating = 12.5};
     EXPECT_EQ(accountRowText(account, 1), "Qiv                      24     -1035");
-    EXPECT_EQ(accountRowText(account, 2), "Qiv                     1249      13") << "the rating as a whole number";
-    EXPECT_EQ(accountRowText({.nick = "Ёж", .rating = -0.4}, 2), "Ёж                         0       0");
+    EXPECT_EQ(accountRowText(account, 2), "Qiv                      1249      13") << "the rating as a whole number";
+    EXPECT_EQ(accountRowText({.nick = "Ёж", .rating = -0.4}, 2), "Ёж                          0       0");
 }
 
 }  // namespace
