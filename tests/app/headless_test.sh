@@ -41,6 +41,10 @@ done <<'CASES'
 --demo 1 --as 01234567890123456789X|--as needs a name
 --as Tester|--as plays for a member in a --demo run only
 --demo 0 --records /|--records cannot write
+--login Ann:secret1|--login plays account games in a --demo run only
+--demo 1 --login Ann|--login needs NICK:PASSWORD
+--demo 1 --as Ann --login Ann:secret1|--login plays account games, not
+--demo 0 --service ftp://club.example.org|--service needs an http
 CASES
 [[ ! -e "$dir/c" ]] || fail "a refused run made the data folder"
 echo "headless switches: all passed"

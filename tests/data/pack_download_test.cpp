@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -153,10 +152,3 @@ TEST_F(PackDownloadTest, OneDownloadAtATime) {
 }
 
 }  // namespace
-
-// Sockets deliver their events through the application's event loop.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

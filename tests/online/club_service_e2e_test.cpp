@@ -1,13 +1,12 @@
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "online/account_games.h"
 #include "online/online_club.h"
 #include "online/usage_reports.h"
+#include "service_process.h"
 
 namespace kirra {
 namespace {
@@ -16,19 +15,8 @@ namespace {
 class RunningService {
 public:
     explicit RunningService(const QStringList& extra = {}) {
-        process_.setProgram(KIRRA_SERVICE);
-        process_.setArguments(QStringList{"--port", "0", "--db", folder_.filePath("club.sqlite")} + extra);
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start();
-        if (!process_.waitForStarted(30'000)) return;
-        while (!process_.canReadLine() && process_.waitForReadyRead(30'000)) {
-        }
-        const QByteArray line = process_.readLine().trimmed();
-        if (line.startsWith("listening on ")) url_ = "http://127.0.0.1:" + line.mid(13).toStdString();
-    }
-    ~RunningService() {
-        process_.kill();
-        process_.waitForFinished(30'000);
+        if (process_.start(QStringList{"--db", folder_.filePath("club.sqlite")} + extra))
+            url_ = process_.url().toStdString();
     }
 
     // Empty when the server did not come up.
@@ -37,7 +25,7 @@ public:
 
 private:
     QTemporaryDir folder_;
-    QProcess process_;
+    service::ServiceProcess process_;
     std::string url_;
 };
 
@@ -299,10 +287,3 @@ TEST(ClubServiceConfiguration, ThePauseSwitchesReachTheClient) {
 
 }  // namespace
 }  // namespace kirra
-
-// Sockets and the server process deliver their events through the application's event loop.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// The client's replies and the server processes report through the application's event loop.
+// Sockets, replies and child processes deliver their events through the application's event loop.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
