@@ -41,6 +41,12 @@ void MainWindow::openStartDialog(int slot) {
         if (!member) return;
     }
     StartDialog dialog(texts_, QString::fromStdString(settings.playerName), member, settings.netGame, this);
+    dialog.setPublicAddressSource([this]() -> std::optional<OwnAddress> {
+        const auto reply = club_.publicAddress();
+        const auto address = reply ? publicAddressText(*reply) : std::nullopt;
+        if (!address) return std::nullopt;
+        return OwnAddress{*address, QString::fromStdString(club_.endpoints().publicAddress)};
+    });
     if (settings.netGame)
         dialog.setNetworkStart(QString::fromStdString(settings.peerAddress), QString::fromStdString(settings.peerPort),
                                [this, &dialog, &settings](const NetworkChoice& choice) {

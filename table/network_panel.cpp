@@ -146,7 +146,7 @@ QLineEdit* NetworkPanel::fieldAt(NetworkProblem problem) const {
 }
 
 void NetworkPanel::showOwnAddresses(const QList<QHostAddress>& interfaceAddresses) {
-    const QList<OwnAddress> rows = ownAddressRows(interfaceAddresses);
+    const QList<OwnAddress> rows = ownAddressRows(interfaceAddresses, publicAddress ? publicAddress() : std::nullopt);
     for (std::size_t i = 0; i < ownAddresses_.size(); ++i) {
         QLineEdit* field = ownAddresses_[i];
         const bool filled = static_cast<qsizetype>(i) < rows.size();

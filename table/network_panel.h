@@ -32,6 +32,9 @@ public:
 
     void showOwnAddresses(const QList<QHostAddress>& interfaceAddresses);
 
+    // Asks the club's service for the machine's public address; none: not asked.
+    std::function<std::optional<OwnAddress>()> publicAddress;
+
     // Opens the help page; the system's browser unless replaced.
     std::function<void(const QUrl&)> openUrl;
 

@@ -101,6 +101,10 @@ void StartDialog::setNetworkStart(const QString& peerAddress, const QString& pee
     startNetwork_ = std::move(start);
 }
 
+void StartDialog::setPublicAddressSource(std::function<std::optional<OwnAddress>()> source) {
+    if (network_) network_->publicAddress = std::move(source);
+}
+
 std::optional<NetworkChoice> StartDialog::networkChoice() const {
     return network_ ? std::optional(network_->choice()) : std::nullopt;
 }

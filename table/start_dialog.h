@@ -8,6 +8,7 @@
 
 #include "data/club_file.h"
 #include "network_entry.h"
+#include "own_addresses.h"
 #include "start_validation.h"
 #include "texts.h"
 
@@ -31,6 +32,8 @@ public:
     // A network game: the remembered address and port, and what Ok on a valid entry calls. Without
     // it, Ok on a valid entry closes the dialog as in a local game.
     void setNetworkStart(const QString& peerAddress, const QString& peerPort, StartNetwork start);
+    // Where the own-address list asks for the public address (a network game only).
+    void setPublicAddressSource(std::function<std::optional<OwnAddress>()> source);
     // The role, address and port chosen in a network game; nothing in a local one.
     std::optional<NetworkChoice> networkChoice() const;
 

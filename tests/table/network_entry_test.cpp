@@ -77,11 +77,24 @@ TEST(OwnAddressRows, listIPv4InterfacesThenTheLoopback) {
     EXPECT_EQ(texts(ownAddressRows({})), QStringList({"127.0.0.1 (Loop)"}));
 }
 
-TEST(OwnAddressRows, keepTheLastFieldForTheLoopback) {
+TEST(OwnAddressRows, keepTheLastFieldsForThePublicAddressAndTheLoopback) {
     QList<QHostAddress> found;
     for (int i = 1; i <= 7; ++i) found << QHostAddress(QStringLiteral("10.0.0.%1").arg(i));
     EXPECT_EQ(texts(ownAddressRows(found)),
               QStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "127.0.0.1 (Loop)"}));
+    const OwnAddress seen{"203.0.113.7", "http://club.test/get_ip.php"};
+    EXPECT_EQ(texts(ownAddressRows(found, seen)),
+              QStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "203.0.113.7 (http://club.test/get_ip.php)",
+                           "127.0.0.1 (Loop)"}));
+    EXPECT_EQ(texts(ownAddressRows({}, seen)),
+              QStringList({"203.0.113.7 (http://club.test/get_ip.php)", "127.0.0.1 (Loop)"}));
+}
+
+TEST(OwnAddressRows, thePublicAddressIsAnAddressOrNothing) {
+    EXPECT_EQ(publicAddressText(" 203.0.113.7\r\n"), "203.0.113.7");
+    EXPECT_EQ(publicAddressText("2001:db8::1"), "2001:db8::1");
+    for (const char* reply : {"", "<html>Not found</html>", "203.0.113.7; rm -rf", "999.1.1.1", "localhost"})
+        EXPECT_FALSE(publicAddressText(reply)) << reply;
 }
 
 }  // namespace
