@@ -1,4 +1,5 @@
 #include "data/countries.h"
+#include "data/text_split.h"
 
 #include <array>
 #include <cstdio>
@@ -30,19 +31,9 @@ std::optional<CodeParts> splitCode(std::string_view code) {
     return CodeParts{code[0] - '0', (code[2] - '0') * 100 + (code[3] - '0') * 10 + (code[4] - '0')};
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
-}
-
 // A row is taken only as the next entry of its continent, so the numbers stay the list positions.
 void addRow(CountryTable& table, std::string_view line) {
-    const std::vector<std::string_view> cells = split(line, '\t');
+    const std::vector<std::string_view> cells = splitText(line, '\t');
     if (cells.size() != kColumns) return;
     const std::optional<CodeParts> code = splitCode(cells[0]);
     if (!code || code->continent < 1 || code->continent > kContinentCount) return;
@@ -57,7 +48,7 @@ void addRow(CountryTable& table, std::string_view line) {
 const CountryTable& table() {
     static const CountryTable countries = [] {
         CountryTable read;
-        for (const std::string_view line : split(countryTableText(), '\n'))
+        for (const std::string_view line : splitText(countryTableText(), '\n'))
             if (!line.empty() && line.front() != '#') addRow(read, line);
         return read;
     }();

@@ -1,4 +1,5 @@
 #include "data/holiday_table.h"
+#include "data/text_split.h"
 
 #include <algorithm>
 
@@ -60,16 +61,6 @@ std::optional<HolidayDate> fixedForm(std::string_view form) {
     return FixedHoliday{day, month, year};
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
-}
-
 std::optional<HolidayRow> readRow(std::string_view line) {
     if (line.size() <= kNamesAt || line[kDateLength] != '#' || line[kPictureAt - 1] != '#' ||
         line[kNamesAt - 1] != '#')
@@ -81,7 +72,7 @@ std::optional<HolidayRow> readRow(std::string_view line) {
     const auto date = parseHolidayDate(row.dateForm);
     if (!date || !findHolidayKind(row.kind) || row.picture.find('#') != std::string::npos) return std::nullopt;
     row.date = *date;
-    const auto fields = split(line.substr(kNamesAt), '#');
+    const auto fields = splitText(line.substr(kNamesAt), '#');
     if (fields.size() != languageCount + 1) return std::nullopt;
     if (std::any_of(fields.begin(), fields.end() - 1, [](std::string_view name) { return name.empty(); }))
         return std::nullopt;
@@ -109,7 +100,7 @@ std::optional<HolidayDate> parseHolidayDate(std::string_view form) {
 
 std::vector<HolidayRow> readHolidayTable(std::string_view text) {
     std::vector<HolidayRow> rows;
-    for (std::string_view line : split(text, '\n')) {
+    for (std::string_view line : splitText(text, '\n')) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (auto row = readRow(line)) rows.push_back(std::move(*row));
     }

@@ -1,4 +1,5 @@
 #include "data/words_tsv.h"
+#include "data/text_split.h"
 
 #include <map>
 
@@ -7,16 +8,6 @@ namespace kirra {
 namespace {
 
 constexpr std::size_t columnCount = 1 + languageCount;
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
 
 bool isUpperCamelCase(std::string_view id) {
     if (id.empty() || id[0] < 'A' || id[0] > 'Z') return false;
@@ -97,7 +88,7 @@ std::optional<std::string> checkLine(std::string_view line, WordsTableRow& row,
                                      const std::map<std::string, int, std::less<>>& seen) {
     if (line.empty()) return "empty line (every line must be a row)";
     if (line.back() == '\r') return "carriage return at the end of the line (the file must have LF line ends)";
-    const std::vector<std::string_view> columns = split(line, '\t');
+    const std::vector<std::string_view> columns = splitText(line, '\t');
     if (columns.size() != columnCount) {
         return std::to_string(columns.size()) + " columns, expected " + std::to_string(columnCount) +
                " (the identifier and ten languages separated by tabs)";
@@ -132,7 +123,7 @@ WordsTableParse parseWordsTable(std::string_view text) {
         result.error = WordsTableError{0, "the table has no rows"};
         return result;
     }
-    std::vector<std::string_view> lines = split(text, '\n');
+    std::vector<std::string_view> lines = splitText(text, '\n');
     if (lines.back().empty()) lines.pop_back();  // the newline that ends the last row
     std::map<std::string, int, std::less<>> seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {

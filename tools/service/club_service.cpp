@@ -41,7 +41,7 @@ std::string ClubService::answer(Service service, std::string_view body) {
 }
 
 ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
-    using enum Call;
+    using enum Request;
     switch (request.call) {
         case Register: return registerAccount(request);
         case Login: return login(request);
@@ -65,6 +65,14 @@ ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
         case StatisticsStart: return statisticsStart(request);
         case Like: return like(request);
         case GameStatistics: return gameStatistics(request);
+        // The decoder takes no tournament request on these paths.
+        case Tables:
+        case TakeSeat:
+        case ReadSeat:
+        case ServerState:
+        case TournamentRating:
+        case TournamentTopTen:
+        case TournamentPlace: break;
     }
     return {std::string(), false};
 }

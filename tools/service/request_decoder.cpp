@@ -31,9 +31,8 @@ struct FieldRule {
 };
 
 struct CallSpec {
-    Call call;
+    Request call;
     Service service;
-    std::optional<Request> listed;     // the client's request table gives the body style
     std::vector<std::string> present;  // names that select the call
     std::vector<std::string> absent;   // names that must not be there
     std::vector<FieldRule> fields;
@@ -76,30 +75,30 @@ std::vector<FieldRule> gameStatisticsFields() {
 }
 
 const std::vector<CallSpec>& callSpecs() {
-    using enum Call;
+    using enum Request;
     using enum Service;
     static const std::vector<CallSpec> specs{
-        {Register, Account, Request::Register, {"dater"}, {}, registerFields()},
-        {Login, Account, Request::Login, {"label0"}, {}, {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
-        {MemberCount, Account, Request::MemberCount, {"label1"}, {}, {}},
-        {QivsBalance, Account, Request::QivsBalance, {"labelqivread"}, {}, {{"nick", Kind::Nick}}},
-        {QivsCredit, Account, Request::QivsCredit, {"labelqivsave"}, {},
+        {Register, Account, {"dater"}, {}, registerFields()},
+        {Login, Account, {"label0"}, {}, {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
+        {MemberCount, Account, {"label1"}, {}, {}},
+        {QivsBalance, Account, {"labelqivread"}, {}, {{"nick", Kind::Nick}}},
+        {QivsCredit, Account, {"labelqivsave"}, {},
          {{"nick", Kind::Nick}, {"pw", Kind::Password}, {"R04", Kind::Integer}}},
-        {QivsTransfer, Account, std::nullopt, {"labelqivmove"}, {},
+        {QivsTransfer, Account, {"labelqivmove"}, {},
          {{"nick", Kind::Nick}, {"pw", Kind::Password}, {"to", Kind::Nick}, {"R04", Kind::Integer}}},
-        {ProfileRead, Account, Request::ProfileRead, {"labelinforead"}, {}, {{"nick", Kind::Nick}}},
-        {ProfileSave, Account, Request::ProfileSave, {"labelinfosave"}, {}, profileSaveFields()},
-        {AccountGameRead, Account, Request::AccountGameRead, {accountField("best")}, {accountField("kon")},
+        {ProfileRead, Account, {"labelinforead"}, {}, {{"nick", Kind::Nick}}},
+        {ProfileSave, Account, {"labelinfosave"}, {}, profileSaveFields()},
+        {AccountGameRead, Account, {accountField("best")}, {accountField("kon")},
          {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
-        {AccountGameWrite, Account, Request::AccountGameWrite, {accountField("kon"), "nick"}, {}, accountGameWriteFields()},
-        {AccountList, Account, Request::AccountList, {accountField("kon")}, {"nick"}, {}},
-        {AccountPlace, Account, Request::AccountPlace, {accountField("rating")}, {accountField("kon")},
+        {AccountGameWrite, Account, {accountField("kon"), "nick"}, {}, accountGameWriteFields()},
+        {AccountList, Account, {accountField("kon")}, {"nick"}, {}},
+        {AccountPlace, Account, {accountField("rating")}, {accountField("kon")},
          {{accountField("rating"), Kind::Rating}}},
-        {CategoryCount, Records, Request::CategoryCount, {"rgid"}, {}, {{"rgid", Kind::Integer}}},
-        {TopTen, Records, Request::TopTen, {"gid"}, {"nick", "score"}, {{"gid", Kind::Integer}}},
-        {OwnEntry, Records, Request::OwnEntry, {"gid", "nick"}, {"score"},
+        {CategoryCount, Records, {"rgid"}, {}, {{"rgid", Kind::Integer}}},
+        {TopTen, Records, {"gid"}, {"nick", "score"}, {{"gid", Kind::Integer}}},
+        {OwnEntry, Records, {"gid", "nick"}, {"score"},
          {{"gid", Kind::Integer}, {"nick", Kind::Nick}, {"city", Kind::Word}}},
-        {WriteRecord, Records, Request::WriteRecord, {"gid", "score"}, {},
+        {WriteRecord, Records, {"gid", "score"}, {},
          {{"gid", Kind::Integer},
           {"nick", Kind::Nick},
           {"city", Kind::Word},
@@ -109,19 +108,17 @@ const std::vector<CallSpec>& callSpecs() {
           {"R8", Kind::Word, false},
           {"R9", Kind::Word, false},
           {"R10", Kind::Tail, false}}},
-        {StatisticsRead, Statistics, Request::StatisticsRead, {"gid"}, {"stat1", "stat3", "R1"}, {{"gid", Kind::Integer}}},
-        {StatisticsStart, Statistics, Request::StatisticsStart, {"stat1"}, {},
+        {StatisticsRead, Statistics, {"gid"}, {"stat1", "stat3", "R1"}, {{"gid", Kind::Integer}}},
+        {StatisticsStart, Statistics, {"stat1"}, {},
          {{"gid", Kind::Integer}, {"stat1", Kind::Integer}, {"stat2", Kind::Integer}}},
-        {Like, Statistics, Request::Like, {"stat3"}, {}, {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
-        {GameStatistics, Statistics, Request::GameStatistics, {"R1"}, {}, gameStatisticsFields()},
+        {Like, Statistics, {"stat3"}, {}, {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
+        {GameStatistics, Statistics, {"R1"}, {}, gameStatisticsFields()},
     };
     return specs;
 }
 
-// The transfer is the one call that the client's table does not list; it posts raw fields.
-BodyStyle styleOf(const CallSpec& spec) {
-    return spec.listed ? requestSpec(*spec.listed).style : BodyStyle::Fields;
-}
+// Each request is decoded by the body style the client's request table fixes for it.
+BodyStyle styleOf(const CallSpec& spec) { return requestSpec(spec.call).style; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -298,12 +295,6 @@ std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
 
 std::string accountField(std::string_view name) {
     return std::string(kAccountFieldPrefix) + std::string(name);
-}
-
-BodyStyle bodyStyle(Call call) {
-    const auto& specs = callSpecs();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [call](const CallSpec& s) { return s.call == call; });
-    return styleOf(*spec);
 }
 
 std::optional<DecodedRequest> decodeRequest(Service service, std::string_view body) {

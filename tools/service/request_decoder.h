@@ -9,44 +9,16 @@
 
 namespace kirra::service {
 
-// What the club server is asked on its service paths: the client's request table (the tournament
-// requests aside) and the Qivs transfer, which the table does not list.
-enum class Call {
-    Register,
-    Login,
-    MemberCount,
-    QivsBalance,
-    QivsCredit,
-    QivsTransfer,
-    ProfileRead,
-    ProfileSave,
-    AccountGameRead,
-    AccountGameWrite,
-    AccountList,
-    AccountPlace,
-    CategoryCount,
-    TopTen,
-    OwnEntry,
-    WriteRecord,
-    StatisticsRead,
-    StatisticsStart,
-    Like,
-    GameStatistics,
-};
-
 // A request that was identified by its path and selectors and whose fields all passed their
 // checks. Values are UTF-8; an optional field that was not sent reads as empty text or 0.
 struct DecodedRequest {
-    Call call;
+    Request call;  // any of the client's request table but the tournament's
     std::map<std::string, std::string, std::less<>> fields;
 
     std::string text(std::string_view name) const;
     int integer(std::string_view name) const;
     double rating(std::string_view name) const;
 };
-
-// The body style a call is decoded by: the client's request table for the requests it lists.
-BodyStyle bodyStyle(Call call);
 
 // Identifies the request sent to `service` and decodes its body by that request's style. nullopt
 // for an unknown or ambiguous selector, a damaged body or a field that fails its check.

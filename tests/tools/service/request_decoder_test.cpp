@@ -13,8 +13,8 @@ namespace {
 using Body = std::vector<BodyField>;
 
 // The body as the client sends the call: in the style its request table gives.
-std::string clientBody(Call call, const Body& fields) {
-    const auto body = bodyStyle(call) == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
+std::string clientBody(Request call, const Body& fields) {
+    const auto body = requestSpec(call).style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
     EXPECT_TRUE(body.has_value());
     return body.value_or("");
 }
@@ -46,12 +46,12 @@ Body gameStatistics() {
 
 struct IdentifyCase {
     Service service;
-    Call call;
+    Request call;
     Body fields;
 };
 
 TEST(RequestDecoder, IdentifiesEveryCallAsTheClientSendsIt) {
-    using enum Call;
+    using enum Request;
     const std::vector<IdentifyCase> cases{
         {Service::Account, Register,
          {{"nick", "Ann"}, {"pw", "secret"}, {"city", "Krasnodar"}, {"country1", "Russia"}, {"country2", "1-001"},
@@ -188,7 +188,7 @@ TEST(RequestDecoder, RefusesDamagedAndInvalidBodies) {
 TEST(RequestDecoder, OptionalFieldsReadAsEmptyAndNumbersAsValues) {
     const auto decoded = decodeRequest(Service::Records, "gid=63&nick=Ann&city=X&country=Y&score=-15");
     ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->call, Call::WriteRecord);
+    EXPECT_EQ(decoded->call, Request::WriteRecord);
     EXPECT_EQ(decoded->integer("score"), -15);
     EXPECT_EQ(decoded->text("R10"), "");
     const auto place = decodeRequest(Service::Account, "crdkirrarating=12,5");
