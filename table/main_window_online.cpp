@@ -17,7 +17,7 @@ namespace {
 std::optional<StatisticsReading> bestOf(const std::optional<TopTenRows>& rows) {
     if (!rows) return std::nullopt;
     const TQivRecord& first = rows->front();
-    return StatisticsReading{.value = first.score, .nick = first.nick};
+    return StatisticsReading{.value = first.score, .nick = first.nick, .country = first.country};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menu_screen.h"
 
+#include "country_flags.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -247,6 +249,8 @@ void MenuScreen::paintStatistics(QPainter& p) const {
         p.drawText(QRect(box.left + kStatisticsLetterLeft, box.top + top, box.width - kStatisticsLetterLeft, 14),
                    Qt::AlignLeft | Qt::AlignTop, text);
     };
+    if (!statistics_.flag.empty())
+        p.drawPixmap(box.left + kStatisticsLetterLeft, box.top + kStatisticsMarkTop, countryFlag(statistics_.flag));
     if (figure == 1) mark("IQ", kStatisticsMarkTop, kWhite);
     if (figure == 2) mark("D", kStatisticsMarkTop, kWhite);
     if (statistics_.letter) mark(QString(QChar(statistics_.letter)), kStatisticsLetterTop, kAqua);

@@ -88,6 +88,7 @@ StatisticsFace statisticsFace(int figure, const std::optional<StatisticsReading>
             return face;
         }
         face.hint += reading->nick;
+        if (figure == 3) face.flag = reading->country;
     }
     if (figure == 2) {
         const CountText text = countText(reading->value);

@@ -50,6 +50,7 @@ struct StatisticsReading {
     // 6: the Qivs balance; 7: the number of club members.
     long long value = 0;
     std::string nick;  // 3-5: the first row's nick, "#" when the list is empty
+    std::string country{};  // 3: the first row's country code, whose flag the box shows
 };
 
 // What the box shows for a figure; nothing read means the service did not answer.
@@ -58,6 +59,7 @@ struct StatisticsFace {
     std::string value = "00";
     char letter = 0;   // figure 2's K, M or G
     std::string hint;  // UTF-8
+    std::string flag;  // figure 3: the country code of the flag drawn at (90, 10)
     friend bool operator==(const StatisticsFace&, const StatisticsFace&) = default;
 };
 StatisticsFace statisticsFace(int figure, const std::optional<StatisticsReading>& reading, Language language);

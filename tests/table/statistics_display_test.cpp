@@ -90,7 +90,10 @@ TEST(StatisticsDisplay, Answers) {
     EXPECT_EQ(games.letter, 'M');
     EXPECT_EQ(games.hint, "Games played against the PC");
 
-    const StatisticsFace best = statisticsFace(3, StatisticsReading{1520, "Ann"}, Language::English);
+    const StatisticsFace best = statisticsFace(3, StatisticsReading{1520, "Ann", "1-046"}, Language::English);
+    EXPECT_EQ(best.flag, "1-046") << "the best Windows player's flag";
+    EXPECT_EQ(statisticsFace(5, StatisticsReading{900, "Bob", "1-001"}, Language::English).flag, "")
+        << "the account's best shows no flag";
     EXPECT_EQ(best.value, "1520");
     EXPECT_EQ(best.hint, "Best Windows player: Ann");
 
