@@ -25,6 +25,12 @@ constexpr int kGap = 8;
 // The game counters R1..R6 in the order of the last six lines.
 constexpr std::size_t kFirstCounterRow = 4;
 
+// A like's nick is a passport nick; a longer text from the service would only stretch the window.
+QString shownNick(const std::string& nick) {
+    const QString text = QString::fromStdString(nick);
+    return text.size() <= qsizetype(kNickMaxLength) ? text : text.left(qsizetype(kNickMaxLength)) + QChar(0x2026);
+}
+
 }  // namespace
 
 std::array<WorldStatRow, kWorldStatRows> worldStatRows(const std::optional<TQivStat>& stat, const QString& failedText) {
@@ -37,7 +43,7 @@ std::array<WorldStatRow, kWorldStatRows> worldStatRows(const std::optional<TQivS
     rows[0].value = QString::number(stat->stat1);
     rows[1].value = QString::number(stat->stat2);
     rows[2].value = QString::number(stat->stat3);
-    rows[3].value = QString::fromStdString(stat->stat4);
+    rows[3].value = shownNick(stat->stat4);
     for (std::size_t i = kFirstCounterRow; i < kWorldStatRows; ++i)
         rows[i].value = QString::number(stat->statX[i - kFirstCounterRow]);
     return rows;

@@ -24,7 +24,8 @@ struct WorldStatRow {
 inline constexpr std::size_t kWorldStatRows = 10;
 
 // The figures of the statistics record: starts, unique starts, likes, the last like's nick and the
-// totals of the six game counters. Without a record the first figure is failedText, the others empty.
+// totals of the six game counters; a nick longer than a passport's is cut with an ellipsis. Without a
+// record the first figure is failedText, the others empty.
 std::array<WorldStatRow, kWorldStatRows> worldStatRows(const std::optional<TQivStat>& stat, const QString& failedText);
 
 // "World statistics": the service's counters of this program, and the player's like.

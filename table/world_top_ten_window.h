@@ -65,7 +65,7 @@ private:
 
     OnlineClub& club_;
     Settings& settings_;
-    const OnlineAccount& account_;
+    OnlineAccount account_;  // as it was when the window opened: nothing here logs in or out
     LocalTopTens local_;
     Pictures& pictures_;
     const Texts& texts_;

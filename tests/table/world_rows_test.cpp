@@ -130,6 +130,10 @@ TEST(WorldStatRows, TheTenFiguresOfTheRecordOrTheFailureInTheFirst) {
         EXPECT_EQ(rows[i].label, expected[i].first) << "row " << i + 1;
         EXPECT_EQ(rows[i].value, expected[i].second) << "row " << i + 1;
     }
+    stat.stat4 = "Thirteen_char";
+    EXPECT_EQ(worldStatRows(stat, {})[3].value, "Thirteen_cha…");
+    stat.stat4 = "Twelve_chars";
+    EXPECT_EQ(worldStatRows(stat, {})[3].value, "Twelve_chars");
     const auto failed = worldStatRows(std::nullopt, "No connection");
     EXPECT_EQ(failed[0].value, "No connection");
     for (std::size_t i = 1; i < kWorldStatRows; ++i) EXPECT_TRUE(failed[i].value.isEmpty()) << "row " << i + 1;

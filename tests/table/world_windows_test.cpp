@@ -7,6 +7,8 @@
 
 #include "club_server.h"
 #include "modal_answers.h"
+#include "online/service_endpoints.h"
+#include "tests/packs/http_responder.h"
 #include "world_row_print.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
@@ -281,6 +283,50 @@ TEST(WorldTopTenWindow, APausedWorldTopTenIsRefusedWithAMessage) {
     EXPECT_EQ(answers.given(), 0u);
     EXPECT_TRUE(refuseWorldTopTen(nullptr, false, kTexts));
     EXPECT_EQ(told, kTexts(Word::WorldTopTenTournamentIsTemporarilyUnavailable));
+}
+
+// A service that answers every request with the same damaged text.
+struct DamagedService {
+    HttpResponder responder;
+    ServiceClient client{endpointsUnder(responder.address().toStdString())};
+    OnlineClub club{client};
+
+    explicit DamagedService(const QByteArray& reply) {
+        for (const char* path : {"/records", "/account", "/stats"}) responder.serve(path, HttpAnswer(200, reply));
+    }
+};
+
+TEST(WorldWindows, DamagedRepliesNeitherBreakNorStretchTheWindows) {
+    Settings settings = passport("Alex", "Riga");
+    settings.likeSent = false;
+    // The widest top ten window over the four service tables, and the last like as shown.
+    const auto show = [&settings](OnlineClub& club) {
+        WorldTopTenWindow top(club, settings, OnlineAccount{}, LocalTopTens{}, pictures(), kTexts, std::nullopt);
+        int width = 0;
+        for (const char* category : {"category1", "category2", "category3", "category4"}) {
+            click(top, category);
+            top.grab();
+            width = std::max(width, top.sizeHint().width());
+        }
+        WorldStatsWindow stats(club, settings, kTexts, {});
+        stats.grab();
+        return std::pair(width, labelText(stats, "LastLike"));
+    };
+    DamagedService empty("");
+    const int plainWidth = show(empty.club).first;
+    const QByteArray longText(4000, 'W');
+    const QByteArray replies[] = {
+        "$1 2 3 " + longText + " 1-001 " + longText + " M 5.7f # #*$" + longText + "#",
+        "$" + longText + " " + longText + " 3 " + longText + " 5 6 7 8 9 10 11 12 13 14 15 16 17 " + longText + "#",
+        "$99999999999999999999 x -5 ok no is $$$***\xff\xfe\x00 ~~~#",
+        "ok$",
+    };
+    for (const QByteArray& reply : replies) {
+        DamagedService damaged(reply);
+        const auto [width, lastLike] = show(damaged.club);
+        EXPECT_EQ(width, plainWidth) << reply.left(60).toStdString();
+        EXPECT_LE(lastLike.size(), 13) << reply.left(60).toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- the submission
