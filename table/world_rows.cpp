@@ -1,8 +1,7 @@
 #include "world_rows.h"
 
-#include <cmath>
-
 #include "online/service_requests.h"
+#include "shown_rating.h"
 
 namespace kirra {
 
@@ -42,12 +41,6 @@ int categoryGame(WorldCategory category) {
 
 QString sexPicture(char sex) { return sex == 'M' ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16"); }
 
-QString ratingText(double rating) {
-    // Adding 0.0 turns a rounded -0 into 0, so a tiny negative rating shows no minus sign.
-    const double rounded = std::round(rating * 1000.0) / 1000.0 + 0.0;
-    return QString::number(rounded, 'f', 3).replace('.', ',');
-}
-
 WorldRows recordRows(const TopTenRows& records, WorldCategory category) {
     const bool windows = category == WorldCategory::WindowsScore;
     WorldRows rows;
@@ -71,7 +64,7 @@ WorldRows accountRatingRows(const std::array<TQivTop10, 10>& players) {
         const TQivTop10& player = players[i];
         if (player.nick == kNoText) continue;
         rows[i] = {placeText(static_cast<int>(i) + 1), text(player.country), sexPicture(player.sex),
-                   text(player.nick), text(player.city), ratingText(player.rating)};
+                   text(player.nick), text(player.city), shownRating(player.rating)};
     }
     return rows;
 }

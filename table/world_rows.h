@@ -46,13 +46,11 @@ using WorldRows = std::array<WorldRow, 10>;
 
 // "FaceMan16" for "M", "FaceWoman16" for anything else.
 QString sexPicture(char sex);
-// A rating rounded to three decimals with a comma: 12 is "12,000".
-QString ratingText(double rating);
 
 // A score category's records (top ten or the player's own entries). Windows rows carry the flag
 // and the city, Android and account rows "city, country" with the country field as text.
 WorldRows recordRows(const TopTenRows& records, WorldCategory category);
-// The account players by rating, numbered in order.
+// The account players by rating (shownRating), numbered in order.
 WorldRows accountRatingRows(const std::array<TQivTop10, 10>& players);
 // A local top ten: place, name and score.
 WorldRows localTableRows(const std::array<TopTenEntry, kTopTenRows>& table);

@@ -2,45 +2,47 @@
 
 #include <QTcpServer>
 
-#include "online/service_endpoints.h"
-
-namespace kirra::test {
+namespace kirra {
 
 namespace {
 
-constexpr int kStartMs = 30000;
+constexpr int kProcessMs = 30000;
 
-// A port that was free a moment ago and is closed again: connecting to it is refused.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
+ServiceEndpoints endpointsAt(quint16 port) {
+    return endpointsUnder("http://127.0.0.1:" + std::to_string(port));
 }
-
-ServiceEndpoints endpointsOf(const QString& url) { return endpointsUnder(url.toStdString()); }
 
 }  // namespace
 
 ClubServer::ClubServer() {
-    process_.start(QStringLiteral(KIRRA_SERVICE_PATH),
-                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                    folder_.filePath(QStringLiteral("club.sqlite"))});
-    if (!process_.waitForStarted(kStartMs)) return;
-    while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(kStartMs)) return;
-    }
+    process_.start(QStringLiteral(KIRRA_SERVICE_PROGRAM),
+                   {"--port", "0", "--db", folder_.filePath(QStringLiteral("club.sqlite"))});
+    if (!process_.waitForStarted(kProcessMs)) return;
+    while (!process_.canReadLine())
+        if (!process_.waitForReadyRead(kProcessMs)) return;
     const QByteArray line = process_.readLine().trimmed();
-    if (!line.startsWith("listening on ")) return;
-    port_ = static_cast<quint16>(line.mid(13).toUInt());
-    client_ = std::make_unique<ServiceClient>(endpointsOf(url()));
+    if (line.startsWith("listening on ")) port_ = static_cast<quint16>(line.mid(13).toUInt());
+    client_ = std::make_unique<ServiceClient>(endpointsAt(port_));
     club_ = std::make_unique<OnlineClub>(*client_);
 }
 
 ClubServer::~ClubServer() {
     process_.kill();
-    process_.waitForFinished(kStartMs);
+    process_.waitForFinished(kProcessMs);
 }
 
-DeadClub::DeadClub() : client_(endpointsOf(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()))) {}
+bool ClubServer::addPlayer(const TQivUser& user, const TQivGame& game) {
+    return club_->registerAccount(user) == RegisterResult::Created && club_->accountGameWrite(user.nick, user.pw, game);
+}
 
-}  // namespace kirra::test
+DeadClub::DeadClub() {
+    // A port that was free a moment ago and that nobody listens on now.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    client = std::make_unique<ServiceClient>(endpointsAt(port));
+    club = std::make_unique<OnlineClub>(*client);
+}
+
+}  // namespace kirra

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QProcess>
-#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -9,20 +8,21 @@
 #include "online/online_club.h"
 #include "online/service_client.h"
 
-namespace kirra::test {
+namespace kirra {
 
-// The club server we ship, kirra-service, on a port the system picks with a fresh SQLite file,
-// and a client of it.
+// A real kirra-service on a loopback port the system picks, with a fresh SQLite file, and the
+// club client that talks to it; the server stops with the object.
 class ClubServer {
 public:
     ClubServer();
     ~ClubServer();
-    ClubServer(const ClubServer&) = delete;
-    ClubServer& operator=(const ClubServer&) = delete;
 
     bool running() const { return port_ != 0; }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
     OnlineClub& club() { return *club_; }
+    const ServiceEndpoints& endpoints() const { return client_->endpoints(); }
+
+    // A new account with a rating record: registered, then its account game written.
+    bool addPlayer(const TQivUser& user, const TQivGame& game);
 
 private:
     QTemporaryDir folder_;
@@ -32,15 +32,11 @@ private:
     std::unique_ptr<OnlineClub> club_;
 };
 
-// A client of a loopback port where nothing listens: every request fails at once.
-class DeadClub {
-public:
+// A club client for a loopback port where nothing listens.
+struct DeadClub {
     DeadClub();
-    OnlineClub& club() { return club_; }
-
-private:
-    ServiceClient client_;
-    OnlineClub club_{client_};
+    std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<OnlineClub> club;
 };
 
-}  // namespace kirra::test
+}  // namespace kirra

@@ -112,8 +112,8 @@ Settings& settings() {
 
 // The world windows show what a club that cannot be reached leaves them: the failure texts.
 OnlineClub& club() {
-    static test::DeadClub dead;
-    return dead.club();
+    static DeadClub dead;
+    return *dead.club;
 }
 
 QString dataFolder() {

@@ -57,15 +57,6 @@ TEST(WorldRows, ARowWithoutANickStaysEmptyWhereverItStands) {
     EXPECT_EQ(rows[2].nick, "Lo");
 }
 
-TEST(WorldRows, RatingsHaveThreeDecimalsAndAComma) {
-    const struct {
-        double rating;
-        const char* text;
-    } cases[] = {{12, "12,000"}, {12.5, "12,500"}, {300.04, "300,040"}, {-1999.96, "-1999,960"},
-                 {0.0004, "0,000"}, {-0.0004, "0,000"}, {2.0006, "2,001"}, {0, "0,000"}};
-    for (const auto& c : cases) EXPECT_EQ(ratingText(c.rating), c.text) << c.rating;
-}
-
 TEST(WorldRows, AccountPlayersAreNumberedInOrderWithTheirRating) {
     std::array<TQivTop10, 10> players;
     players[0] = {"Top", "Oslo", "1-030", 'W', 12};

@@ -21,8 +21,6 @@ namespace kirra {
 
 namespace {
 
-using test::ClubServer;
-using test::DeadClub;
 using test::ModalAnswers;
 
 const Texts kTexts(Language::English);
@@ -179,14 +177,12 @@ TEST(WorldTopTenWindow, AccountPlayersByRatingWithThreeDecimals) {
         user.nick = p.nick;
         user.pw = "secret1";
         user.city = "Town";
-        user.country1 = "Land";
         user.country2 = p.country;
         user.sex = p.sex;
-        ASSERT_EQ(club.registerAccount(user), RegisterResult::Created);
         TQivGame game;
         game.kon = 5;
         game.rating = p.rating;
-        ASSERT_TRUE(club.accountGameWrite(p.nick, "secret1", game));
+        ASSERT_TRUE(server.addPlayer(user, game)) << p.nick;
     }
     Settings settings = passport("Alex", "Riga");
     const auto window = std::make_unique<WorldTopTenWindow>(club, settings, OnlineAccount{}, LocalTopTens{}, pictures(),
@@ -246,7 +242,7 @@ TEST(WorldTopTenWindow, EachPanelOfAnUnreachableServiceSaysNoConnect) {
     OnlineAccount account;
     account.state = AccountState::LoggedIn;
     account.user.nick = "Acc";
-    WorldTopTenWindow window(dead.club(), settings, account, LocalTopTens{}, pictures(), kTexts,
+    WorldTopTenWindow window(*dead.club, settings, account, LocalTopTens{}, pictures(), kTexts,
                              WorldCategory::WindowsScore);
     for (const WorldCategory category :
          {WorldCategory::WindowsScore, WorldCategory::AndroidScore, WorldCategory::AccountScore}) {
@@ -399,7 +395,7 @@ TEST(WorldTopTenSubmission, ThePassportMayBeMendedBeforeSending) {
 TEST(WorldTopTenSubmission, AFailedSendSaysSoAndMayBeTriedAgain) {
     DeadClub dead;
     Settings settings = passport("Mira", "Brno");
-    WorldTopTenSubmission dialog(dead.club(), settings, pictures(), kTexts, 640);
+    WorldTopTenSubmission dialog(*dead.club, settings, pictures(), kTexts, 640);
     QString told;
     ModalAnswers answers({readMessage(told)});
     click(dialog, "send");
@@ -450,7 +446,7 @@ TEST(WorldStatsWindow, ShowsTheCountersOfTheService) {
 TEST(WorldStatsWindow, AFailedReadSaysNoConnectInTheFirstFigure) {
     DeadClub dead;
     Settings settings;
-    WorldStatsWindow window(dead.club(), settings, kTexts, {});
+    WorldStatsWindow window(*dead.club, settings, kTexts, {});
     EXPECT_EQ(labelText(window, "NumberOfStarts"), "No connection");
     EXPECT_EQ(labelText(window, "Likes"), "");
 }
@@ -515,7 +511,7 @@ TEST(WorldStatsWindow, ALikeTheServiceDidNotTakeChangesNothing) {
     Settings settings = passport("Mira", "Brno");
     settings.likeSent = false;
     int saves = 0;
-    WorldStatsWindow window(dead.club(), settings, kTexts, [&saves] { ++saves; });
+    WorldStatsWindow window(*dead.club, settings, kTexts, [&saves] { ++saves; });
     click(window, "like");
     EXPECT_FALSE(settings.likeSent);
     EXPECT_EQ(saves, 0);
