@@ -117,8 +117,13 @@ ClubService::Outcome ClubService::qivsTransfer(const DecodedRequest& request) {
     const int amount = request.integer("R04");
     if (!authenticated(request)) return {"no$3", false};
     if (to == from || !store_.hasAccount(to)) return {"no$1", false};
-    if (amount <= 0 || !store_.addQivs(from, -static_cast<qint64>(amount))) return {"no$2", false};
-    if (!store_.addQivs(to, amount)) return {"no$2", false};
+    if (amount <= 0) return {"no$2", false};
+    const auto debit = [&] { return store_.addQivs(from, -static_cast<qint64>(amount)); };
+    const auto credit = [&] { return store_.addQivs(to, amount); };
+    // Rows are changed in nick order, so two opposite transfers on a database server that several
+    // club servers share never wait for each other.
+    const bool moved = from < to ? debit() && credit() : credit() && debit();
+    if (!moved) return {"no$2", false};
     return {"ok"};
 }
 

@@ -134,6 +134,8 @@ void ClubStore::createSchema(bool postgres) {
     // waiting for the disk, and survives a crash of the server (not of the machine).
     if (!postgres) statements.prepend(QStringLiteral("PRAGMA synchronous = NORMAL"));
     if (!postgres) statements.prepend(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // "Already there" notices of a database server are no news for an existing club.
+    if (postgres) statements.prepend(QStringLiteral("SET client_min_messages TO WARNING"));
     QSqlQuery query(db_);
     for (const QString& statement : statements) {
         if (!query.exec(statement)) throw StoreFailure(query.lastError().text().toStdString());

@@ -13,7 +13,7 @@ using namespace kirra::service;
 namespace {
 
 int failure(int code, const QString& line) {
-    std::cerr << "kirra-service: " << line.toStdString() << std::endl;
+    std::cerr << "kirra-service: " << line.simplified().toStdString() << std::endl;
     return code;
 }
 

@@ -130,9 +130,12 @@ int hexDigit(char c) {
     return -1;
 }
 
+// A form is all printable ASCII; anything else in it travels as an escape.
 std::optional<std::string> percentDecoded(std::string_view text) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte <= 0x20 || byte >= 0x7F) return std::nullopt;
         if (text[i] == '+') {
             bytes += ' ';
         } else if (text[i] != '%') {
@@ -268,7 +271,17 @@ bool selects(const CallSpec& spec, const Fields& fields) {
            std::none_of(spec.absent.begin(), spec.absent.end(), has);
 }
 
+// A request carries its selectors and its own fields, nothing else.
+bool onlyKnownNames(const CallSpec& spec, const Fields& fields) {
+    return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+        const auto& name = field.first;
+        return std::find(spec.present.begin(), spec.present.end(), name) != spec.present.end() ||
+               std::any_of(spec.fields.begin(), spec.fields.end(), [&](const FieldRule& r) { return r.name == name; });
+    });
+}
+
 std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
+    if (!onlyKnownNames(spec, fields)) return std::nullopt;
     for (const auto& rule : spec.fields) {
         const auto found = fields.find(rule.name);
         if (found == fields.end()) {
