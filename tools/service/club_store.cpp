@@ -143,7 +143,7 @@ void ClubStore::createSchema(bool postgres) {
 }
 
 bool ClubStore::inTransaction(const std::function<bool()>& work) {
-    if (!db_.transaction()) throw StoreFailure(db_.lastError().text().toStdString());
+    if (!db_.transaction() && !reconnected()) throw StoreFailure(db_.lastError().text().toStdString());
     try {
         if (work() && db_.commit()) return true;
     } catch (const StoreFailure&) {
@@ -152,6 +152,14 @@ bool ClubStore::inTransaction(const std::function<bool()>& work) {
     }
     db_.rollback();
     return false;
+}
+
+// A database server that restarted has dropped the connection and its prepared statements; the
+// club carries on with a new connection instead of refusing every request from then on.
+bool ClubStore::reconnected() {
+    statements_.clear();
+    db_.close();
+    return db_.open() && db_.transaction();
 }
 
 QSqlQuery& ClubStore::run(const char* sql, std::initializer_list<QVariant> values) {

@@ -119,6 +119,7 @@ private:
 
     bool connect(const QString& location, QString* error);
     void createSchema(bool postgres);
+    bool reconnected();
     QSqlQuery& run(const char* sql, std::initializer_list<QVariant> values);
     std::vector<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values);
     std::optional<QVariantList> row(const char* sql, std::initializer_list<QVariant> values);

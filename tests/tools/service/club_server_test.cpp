@@ -96,6 +96,8 @@ TEST_P(ClubServerTest, QivsLeaveOnlyByTheOwnersHandAndTransfersAreWhole) {
     const std::vector<Case> steps{
         {"positive self-credit", credit("Ann", "secret", "50"), "no#", 100, 100},
         {"credit, wrong password", credit("Ann", "wrong1", "-10"), "no#", 100, 100},
+        {"credit without a password",
+         ask(Request::QivsCredit, {{"nick", "Ann"}, {"labelqivsave", "0"}, {"R04", "-10"}}), "no#", 100, 100},
         {"credit of another's Qivs", credit("Bob", "secret", "-10"), "no#", 100, 100},
         {"payment", credit("Ann", "secret", "-30"), "ok#", 70, 100},
         {"payment beyond the balance", credit("Ann", "secret", "-71"), "no#", 70, 100},
@@ -270,6 +272,15 @@ TEST_P(ClubServerTest, NothingIsLostWhenTheServerIsKilledAndStartedAgain) {
     EXPECT_EQ(categoryCount(63), 1);
     EXPECT_EQ(segmentFields(recordSegments(ask(Request::StatisticsRead, {{"gid", "63"}}), 1).at(0))[1], "1");
     EXPECT_EQ(registerAccount("Ann", "secret"), "is#");
+}
+
+TEST_P(ClubServerTest, CarriesOnWhenTheDatabaseServerRestarts) {
+    if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "an SQLite file has no server to restart";
+    ASSERT_EQ(registerAccount("Ann", "secret"), "ok#");
+    ASSERT_TRUE(restartDatabaseServer());
+    EXPECT_EQ(balance("Ann"), 100);
+    EXPECT_EQ(registerAccount("Bob", "hunter2"), "ok#");
+    EXPECT_EQ(memberCount(), 2);
 }
 
 TEST_P(ClubServerTest, AdministratorTopUpReachesTheRunningClub) {

@@ -99,6 +99,13 @@ QString PostgresCluster::createDatabase(const QString& name) {
     return QStringLiteral("postgresql://postgres@127.0.0.1:%1/%2").arg(port_).arg(name);
 }
 
+bool PostgresCluster::restart() {
+    return runAsPostgres(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")),
+                                                    QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
+                                                    QStringLiteral("restart")})
+        .isEmpty();
+}
+
 // Empty on success, else what the program said.
 QString PostgresCluster::runAsPostgres(const QString& program, const QStringList& arguments) const {
     QProcess process;
