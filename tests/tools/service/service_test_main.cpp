@@ -1,5 +1,6 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 // The client's replies and the server processes report through the application's event loop.
 int main(int argc, char** argv) {
