@@ -16,8 +16,8 @@ namespace kirra {
 namespace {
 
 constexpr Word kLabels[kWorldStatRows] = {
-    Word::NumberOfStarts,    Word::NumberOfUniqueStarts,    Word::Likes,
-    Word::LastLike,          Word::GamesPlayedWithPc,       Word::CyclesPlayedWithPc,
+    Word::NumberOfStarts,          Word::NumberOfUniqueStarts,   Word::Likes,
+    Word::LastLike,                Word::GamesPlayedWithPc,      Word::CyclesPlayedWithPc,
     Word::WinningPeopleGameWithPc, Word::LossOfPeopleGameWithPc, Word::GamesPlayedNet,
     Word::GamesPlayedOnline,
 };
