@@ -35,6 +35,8 @@ inline constexpr IntRange kGifFrameDelayRange{10, 5000};
 
 inline constexpr std::size_t kNickMaxLength = 12;
 inline constexpr std::size_t kCityMaxLength = 15;
+// The passport's nick until the player gives one.
+inline constexpr char kDefaultNick[] = "Incognito";
 
 // The club server we ship, on its default port; the start-up configuration document may replace
 // the records and statistics addresses for a run.
@@ -107,7 +109,7 @@ struct Settings {
 
     // The passport and the two service addresses of the online layer.
     std::string topTenAddress{kDefaultTopTenAddress};
-    std::string nick = "Incognito";
+    std::string nick = kDefaultNick;
     std::string countryCode = "1-001";
     std::string city = "Moscow";
     char sex = 'M';

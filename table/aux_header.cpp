@@ -20,6 +20,8 @@ const char* stem(AuxWindow window) {
     case AuxWindow::History: return "History";
     case AuxWindow::EndOfGame: return "EndG";
     case AuxWindow::GameInformation: return "Count";
+    case AuxWindow::WorldTopTen: return "WTop";
+    case AuxWindow::WorldStats: return "WStat";
     }
     return "Opt";
 }

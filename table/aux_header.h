@@ -10,7 +10,7 @@ namespace kirra {
 class Pictures;
 
 // The auxiliary windows that carry a header in the full design.
-enum class AuxWindow { Options, History, EndOfGame, GameInformation };
+enum class AuxWindow { Options, History, EndOfGame, GameInformation, WorldTopTen, WorldStats };
 
 // "GFormOpt" and the language's picture suffix: the window's title as lettering.
 QString auxHeaderPicture(AuxWindow window, Language language);

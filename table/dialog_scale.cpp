@@ -1,5 +1,7 @@
 #include "dialog_scale.h"
 
+#include "qiv_cards_button.h"
+
 namespace kirra {
 
 void scaleFont(QWidget& widget, double scale) {
@@ -7,6 +9,10 @@ void scaleFont(QWidget& widget, double scale) {
     if (font.pixelSize() > 0) font.setPixelSize(scaled(font.pixelSize(), scale));
     else font.setPointSizeF(font.pointSizeF() * scale);
     widget.setFont(font);
+}
+
+void scaleButtonHeight(TQivCardsButton& button, double scale) {
+    button.setMinimumHeight(scaled(button.sizeHint().height(), scale));
 }
 
 }  // namespace kirra

@@ -51,7 +51,7 @@ def cloth():
 # ---------------------------------------------------------------- window headers (440 x 56)
 
 HEADERS = {"Opt": "Options", "History": "HistoryOfGames", "EndG": "TheCompletionOfGame",
-           "Count": "InformationAboutGame"}
+           "Count": "InformationAboutGame", "WTop": "WorldTopTen", "WStat": "WorldStats"}
 
 
 def header(text, suffix):
@@ -120,6 +120,24 @@ def counter_icon():
         inner += path(f"M13 {y}H35", stroke="#c8a050", stroke_width=0.8)
         for x in beads[k]:
             inner += f'<circle cx="{x}" cy="{y}" r="2.2" fill="{("#e84a5a", "#f2c444", "#6fd0e0")[k]}"/>\n'
+    return medallion(inner)
+
+
+def globe_icon():
+    defs = radial("sea", 20, 18, 16, 16, [(0, "#9fd8ff"), (1, "#2a6ab8")])
+    inner = '<circle cx="24" cy="25" r="13" fill="url(#sea)" stroke="url(#gold)" stroke-width="1.4"/>\n'
+    inner += path("M15 19Q19 15 23 18Q25 22 21 24Q18 27 19 31Q15 28 15 19ZM27 15Q33 16 35 22Q33 26 29 24"
+                  "Q26 21 27 15ZM27 30Q31 28 33 31Q31 35 27 35Z", fill="#5ab060", stroke="#1e5a28",
+                  stroke_width=0.6)
+    inner += path("M11 25H37M24 12V38", fill="none", stroke="#e6f2ff", stroke_width=0.6, stroke_opacity=0.6)
+    inner += path(star(34, 13, 6, 2.4, points=5), fill="url(#gold)", stroke=INK, stroke_width=0.6)
+    return medallion(inner, defs)
+
+
+def chart_icon():
+    inner = path("M12 36H37M12 36V11", fill="none", stroke="url(#gold)", stroke_width=1.8, stroke_linecap="round")
+    for k, (height, colour) in enumerate(((10, "#e84a5a"), (17, "#f2c444"), (13, "#6fd0e0"), (21, "#9ee07a"))):
+        inner += rect(15 + 5.4 * k, 34 - height, 4, height, 0.6, fill=colour, stroke=INK, stroke_width=0.6)
     return medallion(inner)
 
 
@@ -275,7 +293,8 @@ def frames(out, name, draw, count):
 def pictures():
     out = {"BGLilu": cloth(), "GTouch": touch(),
            "GIcon48Opt": gear_icon(), "GIcon48History": scroll_icon(),
-           "GIcon48EndG": cup_icon(), "GIcon48Count": counter_icon()}
+           "GIcon48EndG": cup_icon(), "GIcon48Count": counter_icon(),
+           "GIcon48WTop": globe_icon(), "GIcon48WStat": chart_icon()}
     for stem, identifier in HEADERS.items():
         texts = row(identifier)
         for suffix in SUFFIXES:

@@ -10,7 +10,8 @@ constexpr int kStartMs = 30000;
 
 bool ServiceProcess::start(const QStringList& arguments) {
     stop();
-    process_.start(QStringLiteral(KIRRA_SERVICE_PATH), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+    process_.start(QStringLiteral(KIRRA_SERVICE_PATH),
+                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     if (!process_.waitForStarted(kStartMs)) return false;
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead(kStartMs)) return false;

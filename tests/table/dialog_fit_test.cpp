@@ -25,6 +25,10 @@
 #include "table/speed_dialog.h"
 #include "table/start_dialog.h"
 #include "table/wait_dialog.h"
+#include "table/world_stats_window.h"
+#include "table/world_top_ten_submission.h"
+#include "table/world_top_ten_window.h"
+#include "club_server.h"
 
 using namespace kirra;
 
@@ -106,6 +110,12 @@ Settings& settings() {
     return s;
 }
 
+// The world windows show what a club that cannot be reached leaves them: the failure texts.
+OnlineClub& club() {
+    static DeadClub dead;
+    return *dead.club;
+}
+
 QString dataFolder() {
     static QTemporaryDir folder;
     return folder.path();
@@ -141,6 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
         }},
         DialogCase{"game information", [](const Texts& t, Language, double) {
             return std::make_unique<GameInfoWindow>(t, "Mr.X", gameCount({.gameNumber = 25, .result = 120}));
+        }},
+        DialogCase{"world top ten submission", [](const Texts& t, Language language, double s) {
+            settings().language = language;
+            settings().nick = "Wolfgang_1234";
+            settings().city = "Petropavlovsk";
+            return std::make_unique<WorldTopTenSubmission>(club(), settings(), pictures(), t, 1234, s);
+        }},
+        DialogCase{"world statistics", [](const Texts& t, Language, double s) {
+            return std::make_unique<WorldStatsWindow>(club(), settings(), t, nullptr, s);
+        }},
+        DialogCase{"world top ten", [](const Texts& t, Language, double s) {
+            settings().auxDesignFull = true;
+            return std::make_unique<WorldTopTenWindow>(club(), settings(), OnlineAccount{}, LocalTopTens{}, pictures(),
+                                                       t, WorldCategory::WindowsScore, s);
         }}),
     [](const testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.name;

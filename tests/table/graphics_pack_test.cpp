@@ -37,7 +37,7 @@ TEST(GraphicsPack, HoldsEveryPictureInItsSize) {
     const auto size = [&](const QString& name) { return pictures.baseSize(packPicture(kGraphicsPack, name)); };
     EXPECT_EQ(size("BGLilu"), QSize(760, 500));
     EXPECT_TRUE(size("GTouch").isValid());
-    for (const char* stem : {"Opt", "History", "EndG", "Count"}) {
+    for (const char* stem : {"Opt", "History", "EndG", "Count", "WTop", "WStat"}) {
         EXPECT_EQ(size(QString("GIcon48") + stem), QSize(48, 48)) << stem;
         for (const QString& suffix : kSuffixes)
             EXPECT_TRUE(size(QString("GForm") + stem + suffix).isValid()) << stem << suffix.toStdString();
@@ -118,9 +118,12 @@ TEST(AuxHeader, PictureOfEachWindowAndLanguage) {
         {AuxWindow::GameInformation, Language::Czech, "GFormCountCze"},
         {AuxWindow::Options, Language::Japanese, "GFormOptEng"},
         {AuxWindow::GameInformation, Language::Korean, "GFormCountEng"},
+        {AuxWindow::WorldTopTen, Language::Italian, "GFormWTopIta"},
+        {AuxWindow::WorldStats, Language::Spanish, "GFormWStatSpa"},
     };
     for (const Case& c : cases) EXPECT_EQ(auxHeaderPicture(c.window, c.language), c.picture);
     EXPECT_EQ(auxIconPicture(AuxWindow::EndOfGame), "GIcon48EndG");
+    EXPECT_EQ(auxIconPicture(AuxWindow::WorldStats), "GIcon48WStat");
 }
 
 TEST(AuxHeader, OnlyTheFullDesignWithThePackPutsTheStripOnTop) {

@@ -36,6 +36,7 @@ constexpr NamedPicture kPictures[] = {
     {"GCardOrangBg", 71, 96}, {"SuitCh", 48, 48},         {"SuitBu", 48, 48},
     {"SuitKr", 48, 48},       {"SuitPi", 48, 48},         {"LampR24", 24, 24},
     {"LampY24", 24, 24},      {"LampG24", 24, 24},        {"FlagUnknown", 16, 11},
+    {"FaceMan16", 16, 16},    {"FaceWoman16", 16, 16},
 };
 
 bool hasVisiblePixel(const QImage& image) {

@@ -74,7 +74,7 @@ ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
         case TournamentTopTen:
         case TournamentPlace: break;
     }
-    return {std::string(), false};
+    return {"no", false};
 }
 
 bool ClubService::authenticated(const DecodedRequest& request) {
@@ -100,7 +100,8 @@ ClubService::Outcome ClubService::login(const DecodedRequest& request) {
     const auto registration = store_.registration(request.text("nick"));
     if (!registration) return {"no"};
     std::vector<std::string> fields = registration->texts;
-    for (const qint64 value : {registration->qivs, registration->r05, registration->r06}) fields.push_back(number(value));
+    for (const qint64 value : {registration->qivs, registration->r05, registration->r06})
+        fields.push_back(number(value));
     return {"ok$" + spacedSegment(fields)};
 }
 
@@ -154,9 +155,8 @@ ClubService::Outcome ClubService::accountGameRead(const DecodedRequest& request)
     if (!authenticated(request)) return {"no"};
     const auto game = store_.accountGame(request.text("nick"));
     if (!game) return {"no"};
-    return {"ok$" + spacedSegment({number(game->kon), number(game->best), formatRating(game->rating),
-                                   number(game->ses), number(game->konl), number(game->score), number(game->r1),
-                                   game->r2})};
+    return {"ok$" + spacedSegment({number(game->kon), number(game->best), formatRating(game->rating), number(game->ses),
+                                   number(game->konl), number(game->score), number(game->r1), game->r2})};
 }
 
 // The rating arithmetic is the client's; the server keeps what it is given. Only the count of
@@ -171,7 +171,8 @@ ClubService::Outcome ClubService::accountGameWrite(const DecodedRequest& request
                            request.rating(accountField("rating")), request.integer(accountField("ses")),
                            request.integer(accountField("konl")),  request.integer(accountField("score")),
                            request.integer(accountField("R1")),    request.text(accountField("R2"))};
-    const bool countsValid = game.kon >= 0 && game.konl >= 0 && (game.ses == stored->ses || game.ses == stored->ses + 1);
+    const bool countsValid =
+        game.kon >= 0 && game.konl >= 0 && (game.ses == stored->ses || game.ses == stored->ses + 1);
     if (!countsValid || !store_.writeAccountGame(nick, stored->ses, game)) return {"no", false};
     return {"ok"};
 }
@@ -180,8 +181,9 @@ ClubService::Outcome ClubService::accountList() {
     std::string text;
     int place = 0;
     for (const auto& account : store_.bestRated(kRecordsPerReply)) {
-        text += "$" + spacedSegment({number(++place), account.nick, account.city, account.country1, account.country2,
-                                     account.sex, formatRating(account.rating)}) +
+        text += "$" +
+                spacedSegment({number(++place), account.nick, account.city, account.country1, account.country2,
+                               account.sex, formatRating(account.rating)}) +
                 "*";
     }
     return {text};
@@ -190,8 +192,9 @@ ClubService::Outcome ClubService::accountList() {
 ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found) {
     std::string text;
     for (const auto& [place, rid, r] : found) {
-        text += "$" + spacedSegment({number(place), number(rid), number(r.score), r.nick, r.country, r.city, r.r07,
-                                     r.r08, r.r09, r.r10}) +
+        text += "$" +
+                spacedSegment({number(place), number(rid), number(r.score), r.nick, r.country, r.city, r.r07, r.r08,
+                               r.r09, r.r10}) +
                 "*";
     }
     return {text};
@@ -201,8 +204,8 @@ ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found
 // the nick's account, so a record sent again pays nothing.
 ClubService::Outcome ClubService::writeRecord(const DecodedRequest& request) {
     const Record record{request.integer("gid"),  request.integer("score"), request.text("nick"),
-                        request.text("country"), request.text("city"),    request.text("R7"),
-                        request.text("R8"),      request.text("R9"),      request.text("R10")};
+                        request.text("country"), request.text("city"),     request.text("R7"),
+                        request.text("R8"),      request.text("R9"),       request.text("R10")};
     const qint64 rid = store_.insertRecord(record);
     const qint64 place = store_.placeOf(record.gid, record.score, rid);
     if (record.gid == kAccountCategory && store_.claimCycle(record.nick) && place <= 10)

@@ -16,10 +16,10 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 enum class Kind {
     Nick,
     Password,
-    Word,      // a text that travels in a space-separated reply segment
-    Letter,    // one character
-    Tail,      // a word that arrives with one "*" behind it
-    Profile,   // a text of the "~"-separated profile segment; blanks allowed
+    Word,     // a text that travels in a space-separated reply segment
+    Letter,   // one character
+    Tail,     // a word that arrives with one "*" behind it
+    Profile,  // a text of the "~"-separated profile segment; blanks allowed
     Integer,
     Rating,
 };
@@ -249,7 +249,8 @@ bool isWord(std::string_view text) {
 
 bool valid(std::string_view value, Kind kind) {
     switch (kind) {
-        case Kind::Nick: return lengthWithin(value, 1, kNickLength) && !hasControl(value) && !hasAnyOf(value, " &=$*~#");
+        case Kind::Nick:
+            return lengthWithin(value, 1, kNickLength) && !hasControl(value) && !hasAnyOf(value, " &=$*~#");
         case Kind::Password: return lengthWithin(value, kPasswordMin, kPasswordMax) && !hasControl(value);
         case Kind::Word: return isWord(value);
         case Kind::Letter: return isWord(value) && characterCount(value) == 1;

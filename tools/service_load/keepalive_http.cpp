@@ -28,10 +28,11 @@ bool KeepAliveHttp::fill() {
 
 std::optional<QByteArray> KeepAliveHttp::post(const QByteArray& path, const QByteArray& body) {
     if (!connected()) return std::nullopt;
-    const QByteArray request = "POST " + path + " HTTP/1.1\r\nHost: " + host_.toLatin1() +
-                               "\r\nUser-Agent: " + QByteArray(kAccessMark.data(), kAccessMark.size()) +
-                               "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                               QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QByteArray request =
+        "POST " + path + " HTTP/1.1\r\nHost: " + host_.toLatin1() +
+        "\r\nUser-Agent: " + QByteArray(kAccessMark.data(), kAccessMark.size()) +
+        "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size()) +
+        "\r\n\r\n" + body;
     if (socket_.write(request) != request.size()) return std::nullopt;
     auto reply = readReply();
     if (!reply) socket_.abort();

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QTcpSocket>
-
 #include <optional>
 
 namespace kirra::service {

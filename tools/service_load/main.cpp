@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QUrl>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,10 +38,14 @@ std::optional<LoadOptions> parse(const QStringList& arguments) {
     for (qsizetype i = 0; i + 1 < arguments.size(); i += 2) {
         const QString& name = arguments[i];
         const QString& value = arguments[i + 1];
-        if (name == QLatin1String("--url")) options.url = QUrl(value);
-        else if (name == QLatin1String("--clients")) options.clients = value.toInt();
-        else if (name == QLatin1String("--seconds")) options.seconds = value.toInt();
-        else return std::nullopt;
+        if (name == QLatin1String("--url"))
+            options.url = QUrl(value);
+        else if (name == QLatin1String("--clients"))
+            options.clients = value.toInt();
+        else if (name == QLatin1String("--seconds"))
+            options.seconds = value.toInt();
+        else
+            return std::nullopt;
     }
     if (arguments.size() % 2 != 0 || !options.url.isValid() || options.url.host().isEmpty() || options.clients < 1 ||
         options.seconds < 1)
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
         players.emplace_back("L" + std::to_string(run) + "_" + std::to_string(i), "load" + std::to_string(i % 10000),
                              entropy());
         for (const LoadRequest& step : players.back().preparation()) {
-            if (!send(setup, options->url, step)) return failure(1, "the club refused the preparation: " + std::string(step.kind));
+            if (!send(setup, options->url, step))
+                return failure(1, "the club refused the preparation: " + std::string(step.kind));
         }
     }
 

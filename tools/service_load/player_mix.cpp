@@ -63,16 +63,34 @@ LoadRequest PlayerMix::next() {
 
 LoadRequest PlayerMix::registration() const {
     return build("register", Request::Register,
-                 {{"nick", nick_}, {"pw", password_}, {"city", "Krasnodar"}, {"country1", "Russia"},
-                  {"country2", "1-001"}, {"sex", "M"}, {"email", "load@club.example"}, {"dater", "01.02.2024"},
-                  {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}},
+                 {{"nick", nick_},
+                  {"pw", password_},
+                  {"city", "Krasnodar"},
+                  {"country1", "Russia"},
+                  {"country2", "1-001"},
+                  {"sex", "M"},
+                  {"email", "load@club.example"},
+                  {"dater", "01.02.2024"},
+                  {"R01", "xxx"},
+                  {"R02", "xxx"},
+                  {"R03", "xxx"},
+                  {"R04", "0"},
+                  {"R05", "0"},
+                  {"R06", "0"}},
                  succeeded);
 }
 
 LoadRequest PlayerMix::record(int gid, int score) const {
     return build("write record", Request::WriteRecord,
-                 {{"gid", std::to_string(gid)}, {"nick", nick_}, {"city", "Krasnodar"}, {"country", "1-001"},
-                  {"score", std::to_string(score)}, {"R7", "M"}, {"R8", "5.7f"}, {"R9", "#"}, {"R10", "#*"}},
+                 {{"gid", std::to_string(gid)},
+                  {"nick", nick_},
+                  {"city", "Krasnodar"},
+                  {"country", "1-001"},
+                  {"score", std::to_string(score)},
+                  {"R7", "M"},
+                  {"R8", "5.7f"},
+                  {"R9", "#"},
+                  {"R10", "#*"}},
                  [](std::string_view reply) { return succeeded(reply) && counted(reply); });
 }
 

@@ -27,9 +27,9 @@ void ClubServerTest::SetUp() {
 }
 
 void ClubServerTest::startServer(const QStringList& extra) {
-    serverSwitches_ = QStringList{QStringLiteral("--db"), database_, QStringLiteral("--start-balance"),
-                                  QStringLiteral("100")} +
-                      extra;
+    serverSwitches_ =
+        QStringList{QStringLiteral("--db"), database_, QStringLiteral("--start-balance"), QStringLiteral("100")} +
+        extra;
     ASSERT_TRUE(server_.start(serverSwitches_));
     client_ = std::make_unique<ServiceClient>(server_.url());
 }

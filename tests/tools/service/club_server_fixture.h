@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +28,7 @@ protected:
     // Starts (again) the server on this test's database with the extra switches.
     void startServer(const QStringList& extra = {});
     void restartServer();
+    bool restartDatabaseServer() { return cluster_ && cluster_->restart(); }
 
     // The club's answers through the client's request table.
     std::string ask(Request request, const std::vector<BodyField>& fields) { return client_->ask(request, fields); }

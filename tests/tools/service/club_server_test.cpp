@@ -17,8 +17,8 @@ Tokens loginTokens(const std::string& reply) {
 std::vector<BodyField> profile(const std::string& nick, const std::string& password, const std::string& about) {
     std::vector<BodyField> fields{{"nick", nick}, {"pw", password}, {"labelinfosave", "0"}};
     for (const auto name : kProfileFields) fields.push_back({std::string(name), name == "about" ? about : ""});
-    fields[3 + 0].value = "Anna";            // name
-    fields[3 + 9].value = "@anna_cards";     // Telegram
+    fields[3 + 0].value = "Anna";         // name
+    fields[3 + 9].value = "@anna_cards";  // Telegram
     return fields;
 }
 
@@ -46,8 +46,8 @@ TEST_P(ClubServerTest, RegistersAndLogsInWithTheClubsStartingBalance) {
     ASSERT_GE(cyrillic.size(), 2u);
     EXPECT_EQ(cyrillic[1], "\xCC\xEE\xF1\xEA\xE2\xE0") << "Windows-1251 on the wire";
 
-    for (const auto& [nick, password] : std::vector<std::pair<std::string, std::string>>{
-             {"Ann", "wrong1"}, {"Nobody", "secret"}, {"ann", "secret"}}) {
+    for (const auto& [nick, password] :
+         std::vector<std::pair<std::string, std::string>>{{"Ann", "wrong1"}, {"Nobody", "secret"}, {"ann", "secret"}}) {
         EXPECT_EQ(ask(Request::Login, {{"nick", nick}, {"pw", password}, {"label0", "0"}}), "no#") << nick;
     }
 }
@@ -96,6 +96,8 @@ TEST_P(ClubServerTest, QivsLeaveOnlyByTheOwnersHandAndTransfersAreWhole) {
     const std::vector<Case> steps{
         {"positive self-credit", credit("Ann", "secret", "50"), "no#", 100, 100},
         {"credit, wrong password", credit("Ann", "wrong1", "-10"), "no#", 100, 100},
+        {"credit without a password",
+         ask(Request::QivsCredit, {{"nick", "Ann"}, {"labelqivsave", "0"}, {"R04", "-10"}}), "no#", 100, 100},
         {"credit of another's Qivs", credit("Bob", "secret", "-10"), "no#", 100, 100},
         {"payment", credit("Ann", "secret", "-30"), "ok#", 70, 100},
         {"payment beyond the balance", credit("Ann", "secret", "-71"), "no#", 70, 100},
@@ -146,16 +148,17 @@ TEST_P(ClubServerTest, AccountGameKeepsWhatTheClientComputed) {
     ASSERT_EQ(writeAccountGame("Bob", "hunter2", {"2", "0", "512.5", "0", "2", "0", "0", "#"}), "ok#");
     const auto list = recordSegments(ask(Request::AccountList, {{"crdkirrakon", "0"}}), kRecordsPerReply);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(segmentFields(list[0]), (Tokens{"", "1", "Bob", "\xCC\xEE\xF1\xEA\xE2\xE0", "Russia", "1-001", "W", "512.5", ""}));
+    EXPECT_EQ(segmentFields(list[0]),
+              (Tokens{"", "1", "Bob", "\xCC\xEE\xF1\xEA\xE2\xE0", "Russia", "1-001", "W", "512.5", ""}));
     EXPECT_EQ(segmentFields(list[1])[2], "Ann");
     EXPECT_EQ(lastNumber(ask(Request::AccountPlace, {{"crdkirrarating", "300.04"}})), 2);
     EXPECT_EQ(lastNumber(ask(Request::AccountPlace, {{"crdkirrarating", "1000"}})), 1);
 }
 
 TEST_P(ClubServerTest, TopTenOrdersByScoreEarlierFirstAndFindsOwnEntries) {
-    const std::vector<std::pair<std::string, int>> entries{
-        {"Ann", 300}, {"Bob", 500}, {"Cid", 300}, {"Ann", 100}, {"Dan", 500}, {"Eve", 50},
-        {"Fay", 20},  {"Gus", 10},  {"Hal", 5},   {"Ivy", 1},   {"Jon", 0},   {"Kim", -5}};
+    const std::vector<std::pair<std::string, int>> entries{{"Ann", 300}, {"Bob", 500}, {"Cid", 300}, {"Ann", 100},
+                                                           {"Dan", 500}, {"Eve", 50},  {"Fay", 20},  {"Gus", 10},
+                                                           {"Hal", 5},   {"Ivy", 1},   {"Jon", 0},   {"Kim", -5}};
     const std::vector<int> placesOnArrival{1, 1, 3, 4, 2, 6, 7, 8, 9, 10, 11, 12};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string reply = writeRecord(63, entries[i].first, "Krasnodar", entries[i].second, "Hi_all!");
@@ -180,15 +183,15 @@ TEST_P(ClubServerTest, TopTenOrdersByScoreEarlierFirstAndFindsOwnEntries) {
         EXPECT_EQ(row[10], "Hi_all!") << "R10 without the star it came with";
     }
 
-    const auto own = recordSegments(
-        ask(Request::OwnEntry, {{"gid", "63"}, {"nick", "Ann"}, {"city", "Krasnodar"}}), kRecordsPerReply);
+    const auto own = recordSegments(ask(Request::OwnEntry, {{"gid", "63"}, {"nick", "Ann"}, {"city", "Krasnodar"}}),
+                                    kRecordsPerReply);
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(segmentFields(own[0])[1], "3");
     EXPECT_EQ(segmentFields(own[0])[3], "300");
     EXPECT_EQ(segmentFields(own[1])[1], "5");
-    EXPECT_TRUE(recordSegments(ask(Request::OwnEntry, {{"gid", "63"}, {"nick", "Ann"}, {"city", "Sochi"}}),
-                               kRecordsPerReply)
-                    .empty());
+    EXPECT_TRUE(
+        recordSegments(ask(Request::OwnEntry, {{"gid", "63"}, {"nick", "Ann"}, {"city", "Sochi"}}), kRecordsPerReply)
+            .empty());
     EXPECT_EQ(ask(Request::TopTen, {{"gid", "163"}}), "#");
 }
 
@@ -272,21 +275,30 @@ TEST_P(ClubServerTest, NothingIsLostWhenTheServerIsKilledAndStartedAgain) {
     EXPECT_EQ(registerAccount("Ann", "secret"), "is#");
 }
 
+TEST_P(ClubServerTest, CarriesOnWhenTheDatabaseServerRestarts) {
+    if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "an SQLite file has no server to restart";
+    ASSERT_EQ(registerAccount("Ann", "secret"), "ok#");
+    ASSERT_TRUE(restartDatabaseServer());
+    EXPECT_EQ(balance("Ann"), 100);
+    EXPECT_EQ(registerAccount("Bob", "hunter2"), "ok#");
+    EXPECT_EQ(memberCount(), 2);
+}
+
 TEST_P(ClubServerTest, AdministratorTopUpReachesTheRunningClub) {
     ASSERT_EQ(registerAccount("Ann", "secret"), "ok#");
-    const ToolRun topUp = runServiceTool({QStringLiteral("--db"), database_, QStringLiteral("--credit"),
-                                          QStringLiteral("Ann"), QStringLiteral("250")});
+    const ToolRun topUp = runServiceTool(
+        {QStringLiteral("--db"), database_, QStringLiteral("--credit"), QStringLiteral("Ann"), QStringLiteral("250")});
     EXPECT_EQ(topUp.exitCode, 0) << topUp.errors.toStdString();
     EXPECT_EQ(topUp.output.trimmed(), QStringLiteral("350"));
     EXPECT_EQ(balance("Ann"), 350);
 
-    const ToolRun takeBack = runServiceTool({QStringLiteral("--db"), database_, QStringLiteral("--credit"),
-                                             QStringLiteral("Ann"), QStringLiteral("-400")});
+    const ToolRun takeBack = runServiceTool(
+        {QStringLiteral("--db"), database_, QStringLiteral("--credit"), QStringLiteral("Ann"), QStringLiteral("-400")});
     EXPECT_EQ(takeBack.exitCode, 1);
     EXPECT_EQ(balance("Ann"), 350);
 
-    const ToolRun unknown = runServiceTool({QStringLiteral("--db"), database_, QStringLiteral("--credit"),
-                                            QStringLiteral("Nobody"), QStringLiteral("5")});
+    const ToolRun unknown = runServiceTool(
+        {QStringLiteral("--db"), database_, QStringLiteral("--credit"), QStringLiteral("Nobody"), QStringLiteral("5")});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.errors.trimmed().count(u'\n'), 0) << "one line";
     EXPECT_FALSE(unknown.errors.trimmed().isEmpty());

@@ -1,14 +1,14 @@
 #include "postgres_cluster.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpServer>
-
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kirra::service {
 
@@ -64,19 +64,19 @@ std::unique_ptr<PostgresCluster> PostgresCluster::start(QString* whyNot) {
         return nullptr;
     }
     const QString data = cluster->folder_.filePath(QStringLiteral("data"));
-    QString failed = cluster->runAsPostgres(QStringLiteral("initdb"),
-                                            {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
-                                             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-E"),
-                                             QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")});
+    QString failed = cluster->runAsPostgres(
+        QStringLiteral("initdb"), {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
+                                   QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-E"),
+                                   QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")});
     cluster->port_ = freeLoopbackPort();
     if (failed.isEmpty()) {
         const QString serverOptions = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off")
                                           .arg(cluster->port_)
                                           .arg(cluster->folder_.path());
         failed = cluster->runAsPostgres(
-            QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-l"),
-                                       cluster->folder_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
-                                       QStringLiteral("-o"), serverOptions, QStringLiteral("start")});
+            QStringLiteral("pg_ctl"),
+            {QStringLiteral("-D"), data, QStringLiteral("-l"), cluster->folder_.filePath(QStringLiteral("server.log")),
+             QStringLiteral("-w"), QStringLiteral("-o"), serverOptions, QStringLiteral("start")});
     }
     if (!failed.isEmpty()) {
         *whyNot = QStringLiteral("the PostgreSQL cluster did not start: ") + failed;
@@ -87,16 +87,24 @@ std::unique_ptr<PostgresCluster> PostgresCluster::start(QString* whyNot) {
 
 PostgresCluster::~PostgresCluster() {
     if (port_ == 0) return;
-    runAsPostgres(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")),
-                                             QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+    runAsPostgres(QStringLiteral("pg_ctl"),
+                  {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                   QStringLiteral("immediate"), QStringLiteral("stop")});
 }
 
 QString PostgresCluster::createDatabase(const QString& name) {
-    const QString failed = runAsPostgres(QStringLiteral("createdb"),
-                                         {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                                          QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"), name});
+    const QString failed = runAsPostgres(
+        QStringLiteral("createdb"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                                     QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"), name});
     if (!failed.isEmpty()) return {};
     return QStringLiteral("postgresql://postgres@127.0.0.1:%1/%2").arg(port_).arg(name);
+}
+
+bool PostgresCluster::restart() {
+    return runAsPostgres(QStringLiteral("pg_ctl"),
+                         {QStringLiteral("-D"), folder_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                          QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("restart")})
+        .isEmpty();
 }
 
 // Empty on success, else what the program said.
@@ -104,10 +112,9 @@ QString PostgresCluster::runAsPostgres(const QString& program, const QStringList
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder_.path());
-    process.start(QStringLiteral("runuser"),
-                  QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
-                              QDir(binFolder_).filePath(program)} +
-                      arguments);
+    process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                                                         QStringLiteral("--"), QDir(binFolder_).filePath(program)} +
+                                                 arguments);
     if (!process.waitForFinished(kStepMs)) return program + QStringLiteral(" did not finish");
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()).trimmed();

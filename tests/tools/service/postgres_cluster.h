@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace kirra::service {
@@ -18,6 +17,9 @@ public:
 
     // A new empty database and its address for kirra-service --db; empty on failure.
     QString createDatabase(const QString& name);
+
+    // Stops the cluster, dropping every connection, and starts it again with its options.
+    bool restart();
 
 private:
     PostgresCluster() = default;

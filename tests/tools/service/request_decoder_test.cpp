@@ -119,8 +119,8 @@ TEST(RequestDecoder, DecodesEachStyleItsOwnWay) {
          "Москва"},
         {"fields, percent is text", Service::Records,
          "gid=63&nick=Ann&city=%41&country=Russia&score=5&R7=W&R8=5.7f&R9=#&R10=50%*", "R10", "50%"},
-        {"fields, blanks in a profile", Service::Account,
-         "nick=Ann&pw=secret&labelinfosave=0&about=I play on Sundays", "about", "I play on Sundays"},
+        {"fields, blanks in a profile", Service::Account, "nick=Ann&pw=secret&labelinfosave=0&about=I play on Sundays",
+         "about", "I play on Sundays"},
         // A nick of twelve characters is twelve letters, however many bytes they take in UTF-8.
         {"twelve Cyrillic letters", Service::Account,
          "nick=%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90%D0%90&&labelqivread=0", "nick",

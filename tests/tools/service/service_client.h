@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QString>
-
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "online/reply_readers.h"
@@ -111,6 +112,31 @@ TEST_F(ServiceHttpTest, BodiesOverTheLimitAreRefusedAndTheServerCarriesOn) {
     const HttpReply huge = client_->post(QStringLiteral("/account"), body(16 * 1024 * 1024));
     EXPECT_NE(huge.status, 200);
 
+    EXPECT_EQ(lastNumber(client_->ask(Request::MemberCount, {{"label1", "0"}})), 0);
+}
+
+TEST_F(ServiceHttpTest, BrokenHttpDoesNotStopTheServer) {
+    start();
+    const QByteArray longHeader = "POST /account HTTP/1.1\r\nX-Filler: " + QByteArray(1024 * 1024, 'x') + "\r\n\r\n";
+    const std::vector<QByteArray> messages{
+        "GARBAGE\r\n\r\n",
+        QByteArray("\x00\xFF\x16\x03\x01 not http at all\r\n\r\n", 30),
+        "POST /account HTTP/1.1\r\nContent-Length: -5\r\n\r\nlabel1=0",
+        "POST /account HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\nlabel1=0",
+        "POST /account HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\nlabel1=0\r\n0\r\n\r\n",
+        "POST /account HTTP/1.1\r\nContent-Length: 100\r\n\r\nlabel1=0",  // the rest never comes
+        longHeader,
+    };
+    for (const QByteArray& message : messages) {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(QUrl(server_.url()).port()));
+        ASSERT_TRUE(socket.waitForConnected(10000));
+        socket.write(message);
+        socket.waitForBytesWritten(10000);
+        socket.waitForReadyRead(200);
+        socket.abort();
+        ASSERT_TRUE(server_.running()) << message.left(40).toStdString();
+    }
     EXPECT_EQ(lastNumber(client_->ask(Request::MemberCount, {{"label1", "0"}})), 0);
 }
 
