@@ -1,0 +1,325 @@
+#include "request_decoder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/cp1251.h"
+#include "online/segment_fields.h"
+
+namespace kirra::service {
+
+namespace {
+
+using Fields = std::map<std::string, std::string, std::less<>>;
+
+// What a field's value must look like.
+enum class Kind {
+    Nick,
+    Password,
+    Word,      // a text that travels in a space-separated reply segment
+    Letter,    // one character
+    Tail,      // a word that arrives with one "*" behind it
+    Profile,   // a text of the "~"-separated profile segment; blanks allowed
+    Integer,
+    Rating,
+};
+
+struct FieldRule {
+    std::string name;
+    Kind kind;
+    bool required = true;
+};
+
+struct CallSpec {
+    Call call;
+    Service service;
+    std::optional<Request> listed;     // the client's request table gives the body style
+    std::vector<std::string> present;  // names that select the call
+    std::vector<std::string> absent;   // names that must not be there
+    std::vector<FieldRule> fields;
+};
+
+constexpr std::size_t kNickLength = 12;
+constexpr std::size_t kPasswordMin = 4;
+constexpr std::size_t kPasswordMax = 12;
+constexpr std::size_t kWordLength = 100;
+constexpr std::size_t kProfileLength = 1000;
+
+std::vector<FieldRule> registerFields() {
+    std::vector<FieldRule> fields{{"nick", Kind::Nick},     {"pw", Kind::Password},  {"city", Kind::Word},
+                                  {"country1", Kind::Word}, {"country2", Kind::Word}, {"sex", Kind::Letter},
+                                  {"email", Kind::Word},    {"dater", Kind::Word}};
+    for (const char* reserved : {"R01", "R02", "R03"}) fields.push_back({reserved, Kind::Word, false});
+    for (const char* reserved : {"R04", "R05", "R06"}) fields.push_back({reserved, Kind::Integer, false});
+    return fields;
+}
+
+std::vector<FieldRule> profileSaveFields() {
+    std::vector<FieldRule> fields{{"nick", Kind::Nick}, {"pw", Kind::Password}};
+    for (const auto name : kProfileFields) fields.push_back({std::string(name), Kind::Profile, false});
+    return fields;
+}
+
+std::vector<FieldRule> accountGameWriteFields() {
+    std::vector<FieldRule> fields{{"nick", Kind::Nick}, {"pw", Kind::Password}};
+    for (const char* number : {"kon", "best", "ses", "konl", "score", "R1"})
+        fields.push_back({accountField(number), Kind::Integer});
+    fields.push_back({accountField("rating"), Kind::Rating});
+    fields.push_back({accountField("R2"), Kind::Word, false});
+    return fields;
+}
+
+std::vector<FieldRule> gameStatisticsFields() {
+    std::vector<FieldRule> fields{{"gid", Kind::Integer}};
+    for (int i = 1; i <= kGameCounters; ++i) fields.push_back({"R" + std::to_string(i), Kind::Integer});
+    return fields;
+}
+
+const std::vector<CallSpec>& callSpecs() {
+    using enum Call;
+    using enum Service;
+    static const std::vector<CallSpec> specs{
+        {Register, Account, Request::Register, {"dater"}, {}, registerFields()},
+        {Login, Account, Request::Login, {"label0"}, {}, {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
+        {MemberCount, Account, Request::MemberCount, {"label1"}, {}, {}},
+        {QivsBalance, Account, Request::QivsBalance, {"labelqivread"}, {}, {{"nick", Kind::Nick}}},
+        {QivsCredit, Account, Request::QivsCredit, {"labelqivsave"}, {},
+         {{"nick", Kind::Nick}, {"pw", Kind::Password}, {"R04", Kind::Integer}}},
+        {QivsTransfer, Account, std::nullopt, {"labelqivmove"}, {},
+         {{"nick", Kind::Nick}, {"pw", Kind::Password}, {"to", Kind::Nick}, {"R04", Kind::Integer}}},
+        {ProfileRead, Account, Request::ProfileRead, {"labelinforead"}, {}, {{"nick", Kind::Nick}}},
+        {ProfileSave, Account, Request::ProfileSave, {"labelinfosave"}, {}, profileSaveFields()},
+        {AccountGameRead, Account, Request::AccountGameRead, {accountField("best")}, {accountField("kon")},
+         {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
+        {AccountGameWrite, Account, Request::AccountGameWrite, {accountField("kon"), "nick"}, {}, accountGameWriteFields()},
+        {AccountList, Account, Request::AccountList, {accountField("kon")}, {"nick"}, {}},
+        {AccountPlace, Account, Request::AccountPlace, {accountField("rating")}, {accountField("kon")},
+         {{accountField("rating"), Kind::Rating}}},
+        {CategoryCount, Records, Request::CategoryCount, {"rgid"}, {}, {{"rgid", Kind::Integer}}},
+        {TopTen, Records, Request::TopTen, {"gid"}, {"nick", "score"}, {{"gid", Kind::Integer}}},
+        {OwnEntry, Records, Request::OwnEntry, {"gid", "nick"}, {"score"},
+         {{"gid", Kind::Integer}, {"nick", Kind::Nick}, {"city", Kind::Word}}},
+        {WriteRecord, Records, Request::WriteRecord, {"gid", "score"}, {},
+         {{"gid", Kind::Integer},
+          {"nick", Kind::Nick},
+          {"city", Kind::Word},
+          {"country", Kind::Word},
+          {"score", Kind::Integer},
+          {"R7", Kind::Word, false},
+          {"R8", Kind::Word, false},
+          {"R9", Kind::Word, false},
+          {"R10", Kind::Tail, false}}},
+        {StatisticsRead, Statistics, Request::StatisticsRead, {"gid"}, {"stat1", "stat3", "R1"}, {{"gid", Kind::Integer}}},
+        {StatisticsStart, Statistics, Request::StatisticsStart, {"stat1"}, {},
+         {{"gid", Kind::Integer}, {"stat1", Kind::Integer}, {"stat2", Kind::Integer}}},
+        {Like, Statistics, Request::Like, {"stat3"}, {}, {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
+        {GameStatistics, Statistics, Request::GameStatistics, {"R1"}, {}, gameStatisticsFields()},
+    };
+    return specs;
+}
+
+// The transfer is the one call that the client's table does not list; it posts raw fields.
+BodyStyle styleOf(const CallSpec& spec) {
+    return spec.listed ? requestSpec(*spec.listed).style : BodyStyle::Fields;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> percentDecoded(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            bytes += ' ';
+        } else if (text[i] != '%') {
+            bytes += text[i];
+        } else {
+            if (i + 2 >= text.size()) return std::nullopt;
+            const int high = hexDigit(text[i + 1]);
+            const int low = hexDigit(text[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            bytes += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return bytes;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead < 0x80) length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead == 0xE0) length = 3, low = 0xA0;
+        else if (lead == 0xED) length = 3, high = 0x9F;
+        else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+        else if (lead == 0xF0) length = 4, low = 0x90;
+        else if (lead == 0xF4) length = 4, high = 0x8F;
+        else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+        else return false;
+        if (i + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// A form's escapes stand for UTF-8 when they make valid UTF-8, else for Windows-1251 bytes.
+std::optional<std::string> formText(std::string_view escaped) {
+    auto bytes = percentDecoded(escaped);
+    if (!bytes) return std::nullopt;
+    if (isUtf8(*bytes)) return bytes;
+    return cp1251ToUtf8(*bytes);
+}
+
+std::vector<std::string_view> entries(std::string_view body) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const auto amp = body.find('&', from);
+        parts.push_back(body.substr(from, amp == std::string_view::npos ? std::string_view::npos : amp - from));
+        if (amp == std::string_view::npos) return parts;
+        from = amp + 1;
+    }
+}
+
+// name=value entries to a map; a second "=" or a repeated name is damage, not a choice to make.
+template <typename Decode>
+std::optional<Fields> splitEntries(std::string_view body, bool skipEmpty, Decode decode) {
+    Fields fields;
+    if (body.empty()) return fields;
+    for (const auto entry : entries(body)) {
+        if (entry.empty() && skipEmpty) continue;
+        const auto equals = entry.find('=');
+        if (equals == 0 || equals == std::string_view::npos) return std::nullopt;
+        if (entry.find('=', equals + 1) != std::string_view::npos) return std::nullopt;
+        auto name = decode(entry.substr(0, equals));
+        auto value = decode(entry.substr(equals + 1));
+        if (!name || !value) return std::nullopt;
+        if (!fields.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;
+    }
+    return fields;
+}
+
+std::optional<Fields> decodeBody(std::string_view body, BodyStyle style) {
+    if (style == BodyStyle::Fields)
+        return splitEntries(body, false, [](std::string_view raw) { return cp1251ToUtf8(raw); });
+    return splitEntries(body, true, formText);
+}
+
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+bool hasAnyOf(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+bool hasControl(std::string_view text, std::string_view allowed = {}) {
+    return std::any_of(text.begin(), text.end(), [&](char c) {
+        return isControl(static_cast<unsigned char>(c)) && allowed.find(c) == std::string_view::npos;
+    });
+}
+
+// Every text goes back out in Windows-1251 replies, so it must have a Windows-1251 form; that
+// form has one byte per character, which gives the length in characters.
+std::optional<std::size_t> characterCount(std::string_view text) {
+    const auto bytes = utf8ToCp1251(text);
+    if (!bytes) return std::nullopt;
+    return bytes->size();
+}
+
+bool lengthWithin(std::string_view text, std::size_t min, std::size_t max) {
+    const auto count = characterCount(text);
+    return count && *count >= min && *count <= max;
+}
+
+bool isWord(std::string_view text) {
+    return lengthWithin(text, 0, kWordLength) && !hasControl(text) && !hasAnyOf(text, " $*~");
+}
+
+bool valid(std::string_view value, Kind kind) {
+    switch (kind) {
+        case Kind::Nick: return lengthWithin(value, 1, kNickLength) && !hasControl(value) && !hasAnyOf(value, " &=$*~#");
+        case Kind::Password: return lengthWithin(value, kPasswordMin, kPasswordMax) && !hasControl(value);
+        case Kind::Word: return isWord(value);
+        case Kind::Letter: return isWord(value) && characterCount(value) == 1;
+        case Kind::Tail: return value.ends_with('*') && isWord(value.substr(0, value.size() - 1));
+        case Kind::Profile:
+            return lengthWithin(value, 0, kProfileLength) && !hasControl(value, "\t\r\n") && !hasAnyOf(value, "$~");
+        case Kind::Integer: return readInteger(value).has_value();
+        case Kind::Rating: return readRating(value).has_value();
+    }
+    return false;
+}
+
+bool selects(const CallSpec& spec, const Fields& fields) {
+    const auto has = [&](const std::string& name) { return fields.contains(name); };
+    return std::all_of(spec.present.begin(), spec.present.end(), has) &&
+           std::none_of(spec.absent.begin(), spec.absent.end(), has);
+}
+
+std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
+    for (const auto& rule : spec.fields) {
+        const auto found = fields.find(rule.name);
+        if (found == fields.end()) {
+            if (rule.required) return std::nullopt;
+            continue;
+        }
+        if (!valid(found->second, rule.kind)) return std::nullopt;
+        if (rule.kind == Kind::Tail) found->second.pop_back();
+    }
+    return DecodedRequest{spec.call, std::move(fields)};
+}
+
+}  // namespace
+
+std::string accountField(std::string_view name) {
+    return std::string(kAccountFieldPrefix) + std::string(name);
+}
+
+BodyStyle bodyStyle(Call call) {
+    const auto& specs = callSpecs();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [call](const CallSpec& s) { return s.call == call; });
+    return styleOf(*spec);
+}
+
+std::optional<DecodedRequest> decodeRequest(Service service, std::string_view body) {
+    std::map<BodyStyle, std::optional<Fields>> decoded;
+    const CallSpec* match = nullptr;
+    for (const auto& spec : callSpecs()) {
+        if (spec.service != service) continue;
+        const auto style = styleOf(spec);
+        if (!decoded.contains(style)) decoded[style] = decodeBody(body, style);
+        const auto& fields = decoded[style];
+        if (!fields || !selects(spec, *fields)) continue;
+        if (match) return std::nullopt;
+        match = &spec;
+    }
+    if (!match) return std::nullopt;
+    return checked(*match, *decoded[styleOf(*match)]);
+}
+
+std::string DecodedRequest::text(std::string_view name) const {
+    const auto found = fields.find(name);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+int DecodedRequest::integer(std::string_view name) const {
+    return readInteger(text(name)).value_or(0);
+}
+
+double DecodedRequest::rating(std::string_view name) const {
+    return readRating(text(name)).value_or(0.0);
+}
+
+}  // namespace kirra::service

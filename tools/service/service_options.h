@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace kirra::service {
+
+// The administrator's top-up: Qivs added to one account without starting the server.
+struct Credit {
+    QString nick;
+    qint64 amount = 0;
+};
+
+struct ServiceOptions {
+    quint16 port = 25680;
+    QString database;
+    QString avatarFolder;  // empty: the folder "avatars" beside an SQLite database
+    QString packFolder;
+    qint64 startBalance = 0;
+    bool pauseChat = false;
+    bool pauseTopTen = false;
+    std::optional<Credit> credit;
+};
+
+// The command line without the program's name; the error is one line for the administrator.
+std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arguments);
+
+// The avatar folder in force: the one given, else "avatars" beside an SQLite file; none for a
+// database server.
+QString avatarFolder(const ServiceOptions& options);
+
+}  // namespace kirra::service
