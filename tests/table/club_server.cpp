@@ -1,0 +1,75 @@
+#include "club_server.h"
+
+#include <QDir>
+#include <QTcpServer>
+
+namespace kirra {
+
+namespace {
+
+constexpr int kProcessMs = 30000;
+
+QString program() { return QStringLiteral(KIRRA_SERVICE_PROGRAM); }
+
+ServiceEndpoints endpointsAt(quint16 port) {
+    return endpointsUnder("http://127.0.0.1:" + std::to_string(port));
+}
+
+}  // namespace
+
+ClubServer::ClubServer() {
+    process_.start(program(), {"--port", "0", "--db", database()});
+    if (!process_.waitForStarted(kProcessMs)) return;
+    while (!process_.canReadLine())
+        if (!process_.waitForReadyRead(kProcessMs)) return;
+    const QByteArray line = process_.readLine().trimmed();
+    if (line.startsWith("listening on ")) port_ = static_cast<quint16>(line.mid(13).toUInt());
+    client_ = std::make_unique<ServiceClient>(endpointsAt(port_));
+    club_ = std::make_unique<OnlineClub>(*client_);
+}
+
+ClubServer::~ClubServer() {
+    process_.kill();
+    process_.waitForFinished(kProcessMs);
+}
+
+QString ClubServer::database() const { return folder_.filePath(QStringLiteral("club.sqlite")); }
+
+QString ClubServer::avatarFolder() const { return folder_.filePath(QStringLiteral("avatars")); }
+
+bool ClubServer::credit(const std::string& nick, int amount) {
+    QProcess tool;
+    tool.start(program(), {"--db", database(), "--credit", QString::fromStdString(nick), QString::number(amount)});
+    return tool.waitForFinished(kProcessMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool ClubServer::addPlayer(const TQivUser& user, const TQivGame& game) {
+    return club_->registerAccount(user) == RegisterResult::Created && club_->accountGameWrite(user.nick, user.pw, game);
+}
+
+DeadClub::DeadClub() {
+    // A port that was free a moment ago and that nobody listens on now.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    client = std::make_unique<ServiceClient>(endpointsAt(port));
+    club = std::make_unique<OnlineClub>(*client);
+}
+
+TQivUser testUser(const std::string& nick, const std::string& password, const std::string& city, char sex,
+                  const std::string& countryCode) {
+    TQivUser user;
+    user.nick = nick;
+    user.pw = password;
+    user.city = city;
+    user.country1 = "Russia";
+    user.country2 = countryCode;
+    user.sex = sex;
+    user.email = nick + "@example.org";
+    user.dateR = "01.02.2024";
+    user.r01 = user.r02 = user.r03 = "xxx";
+    return user;
+}
+
+}  // namespace kirra

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "online/online_club.h"
+#include "online/service_client.h"
+
+namespace kirra {
+
+// A real kirra-service on a loopback port the system picks, with a fresh SQLite file, and the
+// club client that talks to it; the server stops with the object.
+class ClubServer {
+public:
+    ClubServer();
+    ~ClubServer();
+
+    bool running() const { return port_ != 0; }
+    OnlineClub& club() { return *club_; }
+    const ServiceEndpoints& endpoints() const { return client_->endpoints(); }
+    // Where the server keeps the photos it serves.
+    QString avatarFolder() const;
+
+    // The administrator's top-up; false when the tool refused.
+    bool credit(const std::string& nick, int amount);
+    // A new account with a rating record: registered, then its account game written.
+    bool addPlayer(const TQivUser& user, const TQivGame& game);
+
+private:
+    QString database() const;
+
+    QTemporaryDir folder_;
+    QProcess process_;
+    quint16 port_ = 0;
+    std::unique_ptr<ServiceClient> client_;
+    std::unique_ptr<OnlineClub> club_;
+};
+
+// A club client for a loopback port where nothing listens.
+struct DeadClub {
+    DeadClub();
+    std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<OnlineClub> club;
+};
+
+// An account the tests register: Latin nick and password, the given city and sex.
+TQivUser testUser(const std::string& nick, const std::string& password, const std::string& city = "Tver",
+                  char sex = 'M', const std::string& countryCode = "1-001");
+
+}  // namespace kirra
