@@ -20,6 +20,7 @@ constexpr int kButtonWidth = 140;
 constexpr QSize kFlagSize(16, 11);
 constexpr QSize kFaceSize(16, 16);
 constexpr int kRows = 10;
+constexpr int kColumnGap = 14;
 
 enum Column { NumberColumn, NickColumn, FlagColumn, SexColumn, CityColumn, RatingColumn, kColumns };
 constexpr Word kHeadings[kColumns] = {Word::NumberSign, Word::Nick, Word::CountryColumn,
@@ -44,7 +45,7 @@ AccountTopTenPage::AccountTopTenPage(AccountContext& context, QWidget* parent)
       c_(context),
       grid_(new QGridLayout),
       noConnect_(new QLabel(c_.texts(Word::NoConnect))),
-      refresh_(new TQivCardsButton(c_.texts(Word::Refresh))) {
+      refresh_(pageButton(c_, Word::Refresh, "refresh", kButtonWidth)) {
     QLabel* title = boldLabel(c_.texts(Word::Top10BestRatedPlayers));
     title->setObjectName("title");
     title->setAlignment(Qt::AlignCenter);
@@ -60,10 +61,8 @@ AccountTopTenPage::AccountTopTenPage(AccountContext& context, QWidget* parent)
         }
     }
     grid_->setColumnStretch(CityColumn, 1);
+    grid_->setHorizontalSpacing(scaled(kColumnGap, c_.scale));
     noConnect_->setObjectName("noConnect");
-    refresh_->setObjectName("refresh");
-    refresh_->setAutoDefault(false);
-    refresh_->setMinimumWidth(scaled(kButtonWidth, c_.scale));
     connect(refresh_, &QPushButton::clicked, this, &AccountTopTenPage::read);
 
     auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,7 @@ namespace kirra {
 namespace {
 
 constexpr QSize kBaseSize(640, 440);
+constexpr int kCloseWidth = 100;
 
 }  // namespace
 
@@ -24,12 +25,13 @@ AccountWindow::AccountWindow(OnlineClub& club, OnlineAccount& account, Language 
       pages_(new QTabWidget) {
     scaleFont(*this, scale);
     setWindowTitle(context_.texts(Word::EliteClub));
-    myAccount_ = new MyAccountPage(context_, accountGameStart);
-    myResults_ = new MyResultsPage(context_);
-    topTen_ = new AccountTopTenPage(context_);
-    qivs_ = new QivsPage(context_);
-    aboutMe_ = new ProfilePage(context_, ProfilePage::Whose::Own);
-    president_ = new ProfilePage(context_, ProfilePage::Whose::President);
+    // The pages are the window's from the start and take its grown font.
+    myAccount_ = new MyAccountPage(context_, accountGameStart, this);
+    myResults_ = new MyResultsPage(context_, this);
+    topTen_ = new AccountTopTenPage(context_, this);
+    qivs_ = new QivsPage(context_, this);
+    aboutMe_ = new ProfilePage(context_, ProfilePage::Whose::Own, this);
+    president_ = new ProfilePage(context_, ProfilePage::Whose::President, this);
     const std::tuple<QWidget*, Word, const char*> pages[] = {
         {myAccount_, Word::MyAccount, "myAccount"}, {myResults_, Word::MyResults, "myResults"},
         {topTen_, Word::Top10, "topTen"},           {qivs_, Word::Qivs, "qivs"},
@@ -42,9 +44,7 @@ AccountWindow::AccountWindow(OnlineClub& club, OnlineAccount& account, Language 
     connect(myAccount_, &MyAccountPage::loggedIn, this, &AccountWindow::showLoggedIn);
     connect(myAccount_, &MyAccountPage::loggedOut, this, &AccountWindow::showLoggedOut);
 
-    auto* close = new TQivCardsButton(context_.texts(Word::Close));
-    close->setObjectName("close");
-    close->setAutoDefault(false);
+    TQivCardsButton* close = pageButton(context_, Word::Close, "close", kCloseWidth);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);

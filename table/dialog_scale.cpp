@@ -9,4 +9,9 @@ void scaleFont(QWidget& widget, double scale) {
     widget.setFont(font);
 }
 
+int buttonHeightClass(double scale) {
+    constexpr double kSecondClass = 1.25, kThirdClass = 1.75;
+    return scale < kSecondClass ? 0 : scale < kThirdClass ? 1 : 2;
+}
+
 }  // namespace kirra

@@ -58,10 +58,10 @@ MyAccountPage::MyAccountPage(AccountContext& context, bool accountGameStart, QWi
       man_(new QRadioButton(c_.texts(Word::Man))),
       woman_(new QRadioButton(c_.texts(Word::Woman))),
       playForRating_(new QCheckBox(c_.texts(Word::PlayGlobalRating))),
-      create_(new TQivCardsButton(c_.texts(Word::CreateAccount))),
-      logInOut_(new TQivCardsButton(c_.texts(Word::LogInLogOut))),
-      save_(new TQivCardsButton(c_.texts(Word::Save))),
-      delete_(new TQivCardsButton(c_.texts(Word::Delete))) {
+      create_(pageButton(c_, Word::CreateAccount, "createAccount", kButtonWidth)),
+      logInOut_(pageButton(c_, Word::LogInLogOut, "logInOut", kButtonWidth)),
+      save_(pageButton(c_, Word::Save, "save", kButtonWidth)),
+      delete_(pageButton(c_, Word::Delete, "delete", kButtonWidth)) {
     star_->setObjectName("star");
     members_->setObjectName("clubMembers");
     for (auto [lamp, name] : {std::pair{nickLamp_, "nickLamp"}, {passwordLamp_, "passwordLamp"},
@@ -142,14 +142,7 @@ QWidget* MyAccountPage::sexChoice() {
 
 QLayout* MyAccountPage::buttonRow() {
     auto* row = new QHBoxLayout;
-    const std::pair<TQivCardsButton*, const char*> buttons[] = {
-        {create_, "createAccount"}, {logInOut_, "logInOut"}, {save_, "save"}, {delete_, "delete"}};
-    for (auto [button, name] : buttons) {
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumWidth(scaled(kButtonWidth, c_.scale));
-        row->addWidget(button);
-    }
+    for (TQivCardsButton* button : {create_, logInOut_, save_, delete_}) row->addWidget(button);
     connect(create_, &QPushButton::clicked, this, &MyAccountPage::createAccount);
     connect(logInOut_, &QPushButton::clicked, this, &MyAccountPage::logInOrOut);
     connect(save_, &QPushButton::clicked, this, &MyAccountPage::saveUserFile);

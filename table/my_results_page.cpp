@@ -29,7 +29,7 @@ MyResultsPage::MyResultsPage(AccountContext& context, QWidget* parent)
     : QWidget(parent),
       c_(context),
       noConnect_(new QLabel(c_.texts(Word::NoConnect))),
-      refresh_(new TQivCardsButton(c_.texts(Word::Refresh))) {
+      refresh_(pageButton(c_, Word::Refresh, "refresh", kButtonWidth)) {
     auto* rows = new QGridLayout;
     for (int row = 0; row < kRows; ++row) {
         rows->addWidget(new QLabel(c_.texts(kCaptions[row]) + QLatin1Char(':')), row, 0);
@@ -43,9 +43,6 @@ MyResultsPage::MyResultsPage(AccountContext& context, QWidget* parent)
     }
     rows->setColumnStretch(1, 1);
     noConnect_->setObjectName("noConnect");
-    refresh_->setObjectName("refresh");
-    refresh_->setAutoDefault(false);
-    refresh_->setMinimumWidth(scaled(kButtonWidth, c_.scale));
     connect(refresh_, &QPushButton::clicked, this, &MyResultsPage::read);
 
     auto* layout = new QVBoxLayout(this);

@@ -105,16 +105,10 @@ QLayout* ProfilePage::fieldGrid() {
 }
 
 QLayout* ProfilePage::buttonRow() {
-    updateInformation_ = new TQivCardsButton(c_.texts(Word::UpdateInformation));
-    updateInformation_->setObjectName("updateInformation");
-    updatePhoto_ = new TQivCardsButton(c_.texts(Word::UpdatePhoto));
-    updatePhoto_->setObjectName("updatePhoto");
+    updateInformation_ = pageButton(c_, Word::UpdateInformation, "updateInformation", kButtonWidth);
+    updatePhoto_ = pageButton(c_, Word::UpdatePhoto, "updatePhoto", kButtonWidth);
     auto* row = new QHBoxLayout;
-    for (TQivCardsButton* button : {updateInformation_, updatePhoto_}) {
-        button->setAutoDefault(false);
-        button->setMinimumWidth(scaled(kButtonWidth, c_.scale));
-        row->addWidget(button);
-    }
+    for (TQivCardsButton* button : {updateInformation_, updatePhoto_}) row->addWidget(button);
     row->addStretch();
     connect(updateInformation_, &QPushButton::clicked, this, &ProfilePage::updateInformation);
     connect(updatePhoto_, &QPushButton::clicked, this, &ProfilePage::updatePhoto);

@@ -30,6 +30,7 @@ constexpr int kMaxTransfer = 1'000'000;
 // The amount the top-up page offers first.
 constexpr char kTopUpAmount[] = "100";
 constexpr int kNickLength = 12;
+constexpr int kGap = 12;
 
 }  // namespace
 
@@ -38,22 +39,23 @@ QivsPage::QivsPage(AccountContext& context, QWidget* parent)
       c_(context),
       open_([](const QUrl& address) { return QDesktopServices::openUrl(address); }),
       balance_(new QLabel),
-      refresh_(new TQivCardsButton(c_.texts(Word::Refresh))),
-      topUp_(new TQivCardsButton(c_.texts(Word::AddQivsToYourAccount))),
+      refresh_(pageButton(c_, Word::Refresh, "refresh", kButtonWidth)),
+      topUp_(pageButton(c_, Word::AddQivsToYourAccount, "topUp", kButtonWidth)),
       amount_(new QSpinBox),
       recipient_(new QLineEdit(c_.texts(Word::User))),
-      transfer_(new TQivCardsButton(c_.texts(Word::TransferQivs))) {
-    auto* title = new QLabel(c_.texts(Word::Qivs));
+      transfer_(pageButton(c_, Word::TransferQivs, "transfer", kButtonWidth)) {
+    // A child from the start, so that it grows from the window's font.
+    auto* title = new QLabel(c_.texts(Word::Qivs), this);
     title->setObjectName("title");
-    QFont large = title->font();
-    large.setBold(true);
-    large.setPointSizeF(large.pointSizeF() * kTitleGrowth);
-    title->setFont(large);
+    scaleFont(*title, kTitleGrowth);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     auto* coin = new QLabel;
     coin->setPixmap(QPixmap::fromImage(
         c_.pictures.picture(QStringLiteral("GQivs128"), QSize(kCoinSize, kCoinSize) * c_.scale)));
     balance_->setObjectName("balance");
-    QFont bold = balance_->font();
+    bold = balance_->font();
     bold.setBold(true);
     balance_->setFont(bold);
     amount_->setObjectName("amount");
@@ -61,31 +63,28 @@ QivsPage::QivsPage(AccountContext& context, QWidget* parent)
     recipient_->setObjectName("recipient");
     recipient_->setValidator(accountKeystrokeFilter(recipient_));
     recipient_->setMaxLength(kNickLength);
-    const std::pair<TQivCardsButton*, const char*> buttons[] = {
-        {refresh_, "refresh"}, {topUp_, "topUp"}, {transfer_, "transfer"}};
-    for (auto [button, name] : buttons) {
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumWidth(scaled(kButtonWidth, c_.scale));
-    }
+    recipient_->setMinimumWidth(recipient_->fontMetrics().horizontalAdvance(QString(kNickLength + 2, QLatin1Char('m'))));
     connect(refresh_, &QPushButton::clicked, this, &QivsPage::readBalance);
     connect(topUp_, &QPushButton::clicked, this, &QivsPage::topUp);
     connect(transfer_, &QPushButton::clicked, this, &QivsPage::transfer);
 
+    auto* balanceRow = new QHBoxLayout;
+    balanceRow->addWidget(new QLabel(c_.texts(Word::Balance) + QLatin1Char(':')));
+    balanceRow->addWidget(balance_);
+    balanceRow->addSpacing(scaled(kGap, c_.scale));
+    balanceRow->addWidget(refresh_);
+    balanceRow->addStretch();
     auto* header = new QGridLayout;
     header->addWidget(coin, 0, 0, 2, 1);
     header->addWidget(title, 0, 1);
-    auto* balanceRow = new QHBoxLayout;
-    balanceRow->addWidget(new QLabel(c_.texts(Word::Balance) + QLatin1Char(':')));
-    balanceRow->addWidget(balance_, 1);
-    balanceRow->addWidget(refresh_);
     header->addLayout(balanceRow, 1, 1);
     header->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    layout->addSpacing(scaled(kGap, c_.scale));
     layout->addWidget(topUp_, 0, Qt::AlignLeft);
-    layout->addSpacing(scaled(20, c_.scale));
+    layout->addSpacing(scaled(2 * kGap, c_.scale));
     layout->addLayout(transferRow());
     layout->addStretch();
     showAccount();
@@ -93,6 +92,7 @@ QivsPage::QivsPage(AccountContext& context, QWidget* parent)
 
 QLayout* QivsPage::transferRow() {
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(c_.texts(Word::Amount), amount_);
     form->addRow(c_.texts(Word::Recipient), recipient_);
     form->addRow(QString(), transfer_);
