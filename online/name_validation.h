@@ -8,7 +8,8 @@ namespace kirra {
 enum class NameKind { Nick, City, Password, EMail, Keystroke };
 
 // The passport dialog takes Cyrillic names; the account window wants Latin ones for everything the
-// service matches on (nick, password, e-mail), while a city may stay Cyrillic there too.
+// service matches on (nick, password, e-mail), while a city may stay Cyrillic there too. A
+// keystroke is checked for its character alone in both: the whole field's check catches the rest.
 enum class NameWindow { Passport, Account };
 
 // The verdict shown by the field's lamp: red, yellow or green.

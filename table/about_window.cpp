@@ -14,6 +14,7 @@ QStringList aboutLines(const Texts& texts) {
             texts(Word::LicenceNotice),
             texts(Word::CreditsOwnArtwork),
             texts(Word::CreditsCardDecks),
+            texts(Word::CreditsFlags),
             texts(Word::CreditsFonts),
             texts(Word::CreditsSoundFont)};
 }

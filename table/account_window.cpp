@@ -61,10 +61,6 @@ void AccountWindow::setPhotoChooser(ProfilePage::PhotoChooser choose) {
     aboutMe_->setPhotoChooser(std::move(choose));
 }
 
-void AccountWindow::setPhotoUploader(ProfilePage::PhotoUploader upload) {
-    aboutMe_->setPhotoUploader(std::move(upload));
-}
-
 // What opening the window reads, in this order: the account list, the own record and place, the
 // member count, the own photo and profile, the president's profile and photo.
 void AccountWindow::readAll() {

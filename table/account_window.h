@@ -33,7 +33,6 @@ public:
     // The system's browser and file dialog unless a test puts its own in their place.
     void setAddressOpener(QivsPage::AddressOpener open);
     void setPhotoChooser(ProfilePage::PhotoChooser choose);
-    void setPhotoUploader(ProfilePage::PhotoUploader upload);
 
 private:
     void readAll();

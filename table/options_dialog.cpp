@@ -21,6 +21,7 @@
 #include "data/pack_files.h"
 #include "dialog_scale.h"
 #include "pack_buttons.h"
+#include "passport_dialog.h"
 #include "pictures.h"
 #include "qiv_cards_button.h"
 #include "speed_dialog.h"
@@ -286,11 +287,13 @@ QWidget* OptionsDialog::generalPage() {
         dialog.exec();
     });
     layout->addWidget(speedButton_, 3, 0);
-    // The passport belongs to the online services, which come later.
     auto* passport = new TQivCardsButton;
     passport->setObjectName("passport");
-    passport->setEnabled(false);
-    caption(passport, Word::Passport);
+    caption(passport, Word::MyPassport);
+    connect(passport, &TQivCardsButton::clicked, this, [this] {
+        PassportDialog dialog(settings_, pictures_, scale_, this);
+        if (dialog.exec() == QDialog::Accepted) Q_EMIT changed();
+    });
     layout->addWidget(passport, 3, 1);
     return page;
 }

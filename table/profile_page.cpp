@@ -1,9 +1,9 @@
 #include "profile_page.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -12,6 +12,7 @@
 #include "dialog_scale.h"
 #include "message_box.h"
 #include "online/online_club.h"
+#include "online/photo_upload.h"
 #include "photo_frame.h"
 #include "qiv_cards_button.h"
 
@@ -173,11 +174,16 @@ void ProfilePage::updateInformation() {
     readProfile();
 }
 
-// Only a real JPEG goes to the server; anything else is not sent at all.
+// Only a real JPEG, and none larger than the club hands out again, goes to the server; anything
+// else is not sent at all.
 void ProfilePage::updatePhoto() {
-    const QString file = choose_(this);
-    if (file.isEmpty() || QImageReader(file, "jpeg").read().isNull()) return;
-    if (!upload_ || !upload_(file, nick_)) {
+    const QString path = choose_(this);
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAvatarBytes) return;
+    const QByteArray jpeg = file.readAll();
+    if (QImage::fromData(jpeg, "JPG").isNull()) return;
+    if (!uploadPhoto(c_.club.endpoints().upload, QString::fromStdString(nick_), jpeg)) {
         tellModally(this, QMessageBox::Warning, c_.texts(Word::FailedToUploadPhotoToServer), c_.texts);
         return;
     }

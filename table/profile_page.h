@@ -24,13 +24,10 @@ public:
     enum class Whose { Own, President };
     // The JPEG file to upload; empty when the player chose none.
     using PhotoChooser = std::function<QString(QWidget* parent)>;
-    // Uploads the file as the nick's photo; false when it did not arrive.
-    using PhotoUploader = std::function<bool(const QString& file, const std::string& nick)>;
 
     ProfilePage(AccountContext& context, Whose whose, QWidget* parent = nullptr);
 
     void setPhotoChooser(PhotoChooser choose) { choose_ = std::move(choose); }
-    void setPhotoUploader(PhotoUploader upload) { upload_ = std::move(upload); }
 
     // Reads the member's profile and photo and shows them; an empty nick empties the page.
     void read(const std::string& nick);
@@ -49,7 +46,6 @@ private:
     Whose whose_;
     std::string nick_;
     PhotoChooser choose_;
-    PhotoUploader upload_;
     QLabel* heading_;
     PhotoFrame* photo_;
     std::array<QLineEdit*, TInfo14::kCount> fields_;

@@ -297,6 +297,8 @@ struct StartUpCase {
     bool loggedIn;
 };
 
+std::ostream& operator<<(std::ostream& out, const StartUpCase& c) { return out << c.what; }
+
 class StartUpLogin : public testing::TestWithParam<StartUpCase> {};
 
 TEST_P(StartUpLogin, LogsInWithTheCleanedPasswordAndNeverPlaysForTheRating) {
@@ -521,20 +523,59 @@ TEST_F(AccountWindowTest, ThePresidentAndTheOwnPageShowProfileAndPhoto) {
     EXPECT_TRUE(w.child<PhotoFrame>("aboutMe", "photo")->photo().isNull());
 }
 
-TEST_F(AccountWindowTest, APhotoThatIsNoJpegIsNotSent) {
-    ASSERT_EQ(club().registerAccount(testUser("Kai", "pass12")), RegisterResult::Created);
-    ASSERT_TRUE(logIn(club(), account, "Kai", "pass12"));
-    Window w(club(), account, folders.data());
-    const QString notJpeg = folders.root.filePath("photo.jpg");
-    ASSERT_TRUE(writeFile(notJpeg, "GIF89a and then nothing"));
-    w.window.setPhotoChooser([&](QWidget*) { return notJpeg; });
-    int uploads = 0;
-    w.window.setPhotoUploader([&](const QString&, const std::string&) { return ++uploads, true; });
-    MessageAnswers answers;
-    w.button("aboutMe", "updatePhoto")->click();
-    EXPECT_EQ(uploads, 0);
-    EXPECT_TRUE(answers.texts.empty());
-    EXPECT_TRUE(w.button("aboutMe", "updatePhoto")->isEnabled());
+class PhotoTest : public AccountWindowTest {
+protected:
+    void SetUp() override {
+        AccountWindowTest::SetUp();
+        ASSERT_EQ(club().registerAccount(testUser("Kai", "pass12")), RegisterResult::Created);
+        ASSERT_TRUE(logIn(club(), account, "Kai", "pass12"));
+        w = std::make_unique<Window>(club(), account, folders.data());
+        w->window.setPhotoChooser([this](QWidget*) { return chosen; });
+    }
+    std::vector<QString> choose(const QString& file) {
+        chosen = file;
+        MessageAnswers answers;
+        w->button("aboutMe", "updatePhoto")->click();
+        return answers.texts;
+    }
+    QString fileOf(const QByteArray& bytes, const QString& name) {
+        const QString path = folders.root.filePath(name);
+        return writeFile(path, bytes) ? path : QString();
+    }
+    QImage shownPhoto() { return w->child<PhotoFrame>("aboutMe", "photo")->photo(); }
+
+    QString chosen;
+    std::unique_ptr<Window> w;
+};
+
+TEST_F(PhotoTest, AJpegIsUploadedAndShownAsTheClubHandsItOut) {
+    ASSERT_TRUE(server.startPhotoUpload());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(60, 80, QImage::Format_RGB32).save(&buffer, "PNG");
+    // Nothing chosen, or a picture that is no JPEG: nothing is sent and nothing said.
+    for (const QString& file : {QString(), fileOf(png, "photo.jpg"), fileOf("GIF89a", "short.jpg")}) {
+        EXPECT_TRUE(choose(file).empty());
+        EXPECT_TRUE(server.photos().isEmpty());
+        EXPECT_TRUE(w->button("aboutMe", "updatePhoto")->isEnabled());
+    }
+    EXPECT_TRUE(shownPhoto().isNull());
+
+    EXPECT_TRUE(choose(fileOf(jpegBytes(Qt::green), "me.jpeg")).empty());
+    EXPECT_EQ(server.photos(), QStringList{"Kai.jpg"});
+    ASSERT_FALSE(shownPhoto().isNull());
+    EXPECT_GT(qGreen(shownPhoto().pixel(30, 40)), 200);
+    EXPECT_FALSE(w->button("aboutMe", "updatePhoto")->isEnabled());
+}
+
+TEST_F(PhotoTest, AFailedUploadSaysSoAndMayBeTriedAgain) {
+    ASSERT_TRUE(server.startPhotoUpload("no such folder"));
+    EXPECT_EQ(choose(fileOf(jpegBytes(Qt::green), "me.jpg")),
+              std::vector<QString>{"Failed to upload photo to server!"});
+    EXPECT_TRUE(server.photos().isEmpty());
+    EXPECT_TRUE(shownPhoto().isNull());
+    EXPECT_TRUE(w->button("aboutMe", "updatePhoto")->isEnabled());
 }
 
 // Nothing listens: every page says so, and nothing changes the account.
@@ -579,6 +620,8 @@ struct FieldsCase {
     bool create, logIn;
     NameValidity nickLamp, cityLamp;
 };
+
+std::ostream& operator<<(std::ostream& out, const FieldsCase& c) { return out << c.what; }
 
 class AccountFields : public testing::TestWithParam<FieldsCase> {};
 

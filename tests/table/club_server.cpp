@@ -29,9 +29,28 @@ ClubServer::ClubServer() {
 }
 
 ClubServer::~ClubServer() {
-    process_.kill();
-    process_.waitForFinished(kProcessMs);
+    for (QProcess* process : {&process_, &ftp_}) {
+        process->kill();
+        process->waitForFinished(kProcessMs);
+    }
 }
+
+bool ClubServer::startPhotoUpload(const std::string& folder) {
+    const std::string user = "kirra", password = "photos";
+    if (!QDir(folder_.path()).mkpath(QStringLiteral("avatars"))) return false;
+    ftp_.start(QStringLiteral(KIRRA_FTP_PYTHON), {QStringLiteral(KIRRA_FTP_SERVER), folder_.path(),
+                                                   QString::fromStdString(user), QString::fromStdString(password)});
+    while (!ftp_.canReadLine())
+        if (!ftp_.waitForReadyRead(kProcessMs)) return false;
+    const QByteArray line = ftp_.readLine().trimmed();
+    if (!line.startsWith("listening on ")) return false;
+    ServiceEndpoints endpoints = client_->endpoints();
+    endpoints.upload = {"127.0.0.1", line.mid(13).toInt(), user, password, folder};
+    client_->setEndpoints(endpoints);
+    return true;
+}
+
+QStringList ClubServer::photos() const { return QDir(avatarFolder()).entryList(QDir::Files, QDir::Name); }
 
 QString ClubServer::database() const { return folder_.filePath(QStringLiteral("club.sqlite")); }
 

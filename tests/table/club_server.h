@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,6 +26,12 @@ public:
     // Where the server keeps the photos it serves.
     QString avatarFolder() const;
 
+    // Starts the club's photo upload host: an FTP server whose "avatars" folder is the one this
+    // server serves the photos from; the client uploads into `folder` there from then on.
+    bool startPhotoUpload(const std::string& folder = "avatars");
+    // Every photo the server holds, by file name.
+    QStringList photos() const;
+
     // The administrator's top-up; false when the tool refused.
     bool credit(const std::string& nick, int amount);
     // A new account with a rating record: registered, then its account game written.
@@ -35,6 +42,7 @@ private:
 
     QTemporaryDir folder_;
     QProcess process_;
+    QProcess ftp_;
     quint16 port_ = 0;
     std::unique_ptr<ServiceClient> client_;
     std::unique_ptr<OnlineClub> club_;

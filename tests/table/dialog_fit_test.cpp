@@ -21,6 +21,7 @@
 #include "table/top_ten_window.h"
 #include "table/game_info_window.h"
 #include "table/options_dialog.h"
+#include "table/passport_dialog.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
 #include "table/speed_dialog.h"
@@ -139,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"options", [](const Texts&, Language language, double s) {
             settings().language = language;
             return std::make_unique<OptionsDialog>(settings(), pictures(), dataFolder(), nullptr, s);
+        }},
+        DialogCase{"passport", [](const Texts&, Language language, double s) {
+            settings().language = language;
+            return std::make_unique<PassportDialog>(settings(), pictures(), s);
         }},
         DialogCase{"end of game", [](const Texts& t, Language, double) {
             return std::make_unique<EndOfGameWindow>(pictures(), t, 4, true, 321, false);

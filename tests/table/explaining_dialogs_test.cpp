@@ -9,6 +9,7 @@
 #include "table/about_window.h"
 #include "table/contract_dialog.h"
 #include "table/options_dialog.h"
+#include "table/passport_dialog.h"
 #include "table/pictures.h"
 #include "table/rules_window.h"
 #include "table/speed_dialog.h"
@@ -62,6 +63,7 @@ TEST(DialogScale, DialogsGrowWithTheWindow) {
         {"contract", [&](double s) { return std::make_unique<ContractDialog>(100, false, texts, s); }},
         {"speed", [&](double s) { return std::make_unique<SpeedDialog>(3, texts, s); }},
         {"options", [&](double s) { return std::make_unique<OptionsDialog>(settings, pictures, QString(), nullptr, s); }},
+        {"passport", [&](double s) { return std::make_unique<PassportDialog>(settings, pictures, s); }},
         {"rules", [&](double s) { return std::make_unique<RulesWindow>(Language::English, texts, s); }},
         {"about", [&](double s) { return std::make_unique<AboutWindow>(texts, s); }},
     };
@@ -86,6 +88,6 @@ TEST(Rules, AreTheReadmeSectionInEnglishAndTranslatedIntoRussian) {
 TEST(About, NamesVersionLicenceAndEveryCredit) {
     const QString text = aboutLines(Texts()).join('\n');
     for (const char* part : {"Version " KIRRA_VERSION, "GPL-3.0-or-later", "our own", "kdegames-card-data-kf5", "GPL-2+",
-                             "Comic Neue", "MuseScore General Lite", "MIT"})
+                             "famfamfam-flag-png", "Comic Neue", "MuseScore General Lite", "MIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,10 +16,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "table/card_looks.h"
 #include "table/table_screen.h"
 #include "table/options_dialog.h"
+#include "table/passport_dialog.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
 #include "table/sound_player.h"
@@ -122,6 +125,41 @@ private Q_SLOTS:
             QVERIFY2(row.written(settings), row.name);
             QVERIFY2(!changed.isEmpty(), row.name);
         }
+    }
+
+    void myPassportOpensThePassport() {
+        Settings settings;
+        OptionsDialog dialog(settings, pictures_, emptyFolder());
+        QSignalSpy changed(&dialog, &OptionsDialog::changed);
+        auto* button = dialog.findChild<QPushButton*>("passport");
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QString("My passport"));
+        // Answers the dialog the button opens; anything else is closed so the test cannot hang.
+        bool opened = false;
+        const auto answer = [&opened](const char* nick, bool ok) {
+            opened = false;
+            QTimer::singleShot(0, [&opened, nick, ok] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* passport = qobject_cast<PassportDialog*>(modal);
+                if (!passport) {
+                    if (modal) modal->close();
+                    return;
+                }
+                opened = true;
+                passport->findChild<QLineEdit*>("nick")->setText(nick);
+                passport->findChild<QPushButton*>(ok ? "ok" : "cancel")->click();
+            });
+        };
+        answer("Walker", false);
+        button->click();
+        QVERIFY(opened);
+        QCOMPARE(settings.nick, Settings{}.nick);
+        QVERIFY(changed.isEmpty());
+        answer("Walker", true);
+        button->click();
+        QVERIFY(opened);
+        QCOMPARE(settings.nick, std::string("Walker"));
+        QCOMPARE(changed.size(), 1);
     }
 
     void theTableHearsWhatItFollows() {
