@@ -66,7 +66,7 @@ ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
         case Like: return like(request);
         case GameStatistics: return gameStatistics(request);
     }
-    return {std::string(), false};
+    return {"no", false};
 }
 
 bool ClubService::authenticated(const DecodedRequest& request) {
@@ -92,7 +92,8 @@ ClubService::Outcome ClubService::login(const DecodedRequest& request) {
     const auto registration = store_.registration(request.text("nick"));
     if (!registration) return {"no"};
     std::vector<std::string> fields = registration->texts;
-    for (const qint64 value : {registration->qivs, registration->r05, registration->r06}) fields.push_back(number(value));
+    for (const qint64 value : {registration->qivs, registration->r05, registration->r06})
+        fields.push_back(number(value));
     return {"ok$" + spacedSegment(fields)};
 }
 
@@ -117,8 +118,13 @@ ClubService::Outcome ClubService::qivsTransfer(const DecodedRequest& request) {
     const int amount = request.integer("R04");
     if (!authenticated(request)) return {"no$3", false};
     if (to == from || !store_.hasAccount(to)) return {"no$1", false};
-    if (amount <= 0 || !store_.addQivs(from, -static_cast<qint64>(amount))) return {"no$2", false};
-    if (!store_.addQivs(to, amount)) return {"no$2", false};
+    if (amount <= 0) return {"no$2", false};
+    const auto debit = [&] { return store_.addQivs(from, -static_cast<qint64>(amount)); };
+    const auto credit = [&] { return store_.addQivs(to, amount); };
+    // Rows are changed in nick order, so two opposite transfers on a database server that several
+    // club servers share never wait for each other.
+    const bool moved = from < to ? debit() && credit() : credit() && debit();
+    if (!moved) return {"no$2", false};
     return {"ok"};
 }
 
@@ -141,9 +147,8 @@ ClubService::Outcome ClubService::accountGameRead(const DecodedRequest& request)
     if (!authenticated(request)) return {"no"};
     const auto game = store_.accountGame(request.text("nick"));
     if (!game) return {"no"};
-    return {"ok$" + spacedSegment({number(game->kon), number(game->best), formatRating(game->rating),
-                                   number(game->ses), number(game->konl), number(game->score), number(game->r1),
-                                   game->r2})};
+    return {"ok$" + spacedSegment({number(game->kon), number(game->best), formatRating(game->rating), number(game->ses),
+                                   number(game->konl), number(game->score), number(game->r1), game->r2})};
 }
 
 // The rating arithmetic is the client's; the server keeps what it is given. Only the count of
@@ -158,7 +163,8 @@ ClubService::Outcome ClubService::accountGameWrite(const DecodedRequest& request
                            request.rating(accountField("rating")), request.integer(accountField("ses")),
                            request.integer(accountField("konl")),  request.integer(accountField("score")),
                            request.integer(accountField("R1")),    request.text(accountField("R2"))};
-    const bool countsValid = game.kon >= 0 && game.konl >= 0 && (game.ses == stored->ses || game.ses == stored->ses + 1);
+    const bool countsValid =
+        game.kon >= 0 && game.konl >= 0 && (game.ses == stored->ses || game.ses == stored->ses + 1);
     if (!countsValid || !store_.writeAccountGame(nick, stored->ses, game)) return {"no", false};
     return {"ok"};
 }
@@ -167,8 +173,9 @@ ClubService::Outcome ClubService::accountList() {
     std::string text;
     int place = 0;
     for (const auto& account : store_.bestRated(kRecordsPerReply)) {
-        text += "$" + spacedSegment({number(++place), account.nick, account.city, account.country1, account.country2,
-                                     account.sex, formatRating(account.rating)}) +
+        text += "$" +
+                spacedSegment({number(++place), account.nick, account.city, account.country1, account.country2,
+                               account.sex, formatRating(account.rating)}) +
                 "*";
     }
     return {text};
@@ -177,8 +184,9 @@ ClubService::Outcome ClubService::accountList() {
 ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found) {
     std::string text;
     for (const auto& [place, rid, r] : found) {
-        text += "$" + spacedSegment({number(place), number(rid), number(r.score), r.nick, r.country, r.city, r.r07,
-                                     r.r08, r.r09, r.r10}) +
+        text += "$" +
+                spacedSegment({number(place), number(rid), number(r.score), r.nick, r.country, r.city, r.r07, r.r08,
+                               r.r09, r.r10}) +
                 "*";
     }
     return {text};
@@ -188,8 +196,8 @@ ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found
 // the nick's account, so a record sent again pays nothing.
 ClubService::Outcome ClubService::writeRecord(const DecodedRequest& request) {
     const Record record{request.integer("gid"),  request.integer("score"), request.text("nick"),
-                        request.text("country"), request.text("city"),    request.text("R7"),
-                        request.text("R8"),      request.text("R9"),      request.text("R10")};
+                        request.text("country"), request.text("city"),     request.text("R7"),
+                        request.text("R8"),      request.text("R9"),       request.text("R10")};
     const qint64 rid = store_.insertRecord(record);
     const qint64 place = store_.placeOf(record.gid, record.score, rid);
     if (record.gid == kAccountCategory && store_.claimCycle(record.nick) && place <= 10)

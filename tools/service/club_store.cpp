@@ -24,8 +24,8 @@ bool isPostgresLocation(const QString& location) {
 
 // The records' key counts up in order of arrival, so it orders equal scores.
 QStringList schema(bool postgres) {
-    const QString recordKey =
-        postgres ? QStringLiteral("rid BIGSERIAL PRIMARY KEY") : QStringLiteral("rid INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString recordKey = postgres ? QStringLiteral("rid BIGSERIAL PRIMARY KEY")
+                                       : QStringLiteral("rid INTEGER PRIMARY KEY AUTOINCREMENT");
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
                        " nick TEXT PRIMARY KEY, password TEXT NOT NULL,"
@@ -134,6 +134,8 @@ void ClubStore::createSchema(bool postgres) {
     // waiting for the disk, and survives a crash of the server (not of the machine).
     if (!postgres) statements.prepend(QStringLiteral("PRAGMA synchronous = NORMAL"));
     if (!postgres) statements.prepend(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // "Already there" notices of a database server are no news for an existing club.
+    if (postgres) statements.prepend(QStringLiteral("SET client_min_messages TO WARNING"));
     QSqlQuery query(db_);
     for (const QString& statement : statements) {
         if (!query.exec(statement)) throw StoreFailure(query.lastError().text().toStdString());
@@ -141,7 +143,7 @@ void ClubStore::createSchema(bool postgres) {
 }
 
 bool ClubStore::inTransaction(const std::function<bool()>& work) {
-    if (!db_.transaction()) throw StoreFailure(db_.lastError().text().toStdString());
+    if (!db_.transaction() && !reconnected()) throw StoreFailure(db_.lastError().text().toStdString());
     try {
         if (work() && db_.commit()) return true;
     } catch (const StoreFailure&) {
@@ -150,6 +152,14 @@ bool ClubStore::inTransaction(const std::function<bool()>& work) {
     }
     db_.rollback();
     return false;
+}
+
+// A database server that restarted has dropped the connection and its prepared statements; the
+// club carries on with a new connection instead of refusing every request from then on.
+bool ClubStore::reconnected() {
+    statements_.clear();
+    db_.close();
+    return db_.open() && db_.transaction();
 }
 
 QSqlQuery& ClubStore::run(const char* sql, std::initializer_list<QVariant> values) {
@@ -203,11 +213,12 @@ int ClubStore::changed(const char* sql, std::initializer_list<QVariant> values) 
 
 bool ClubStore::insertAccount(const std::string& nick, const QString& password, const Registration& registration) {
     const auto& t = registration.texts;
-    return changed("INSERT INTO accounts (nick, password, city, country1, country2, sex, email, dater, r01, r02, r03,"
-                   " qivs, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick) DO NOTHING",
-                   {bound(nick), password, bound(t.at(0)), bound(t.at(1)), bound(t.at(2)), bound(t.at(3)), bound(t.at(4)),
-                    bound(t.at(5)), bound(t.at(6)), bound(t.at(7)), bound(t.at(8)), registration.qivs, registration.r05,
-                    registration.r06}) == 1;
+    return changed(
+               "INSERT INTO accounts (nick, password, city, country1, country2, sex, email, dater, r01, r02, r03,"
+               " qivs, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick) DO NOTHING",
+               {bound(nick), password, bound(t.at(0)), bound(t.at(1)), bound(t.at(2)), bound(t.at(3)), bound(t.at(4)),
+                bound(t.at(5)), bound(t.at(6)), bound(t.at(7)), bound(t.at(8)), registration.qivs, registration.r05,
+                registration.r06}) == 1;
 }
 
 bool ClubStore::hasAccount(const std::string& nick) {
@@ -221,9 +232,10 @@ std::optional<QString> ClubStore::password(const std::string& nick) {
 }
 
 std::optional<Registration> ClubStore::registration(const std::string& nick) {
-    const auto found = row("SELECT city, country1, country2, sex, email, dater, r01, r02, r03, qivs, r05, r06"
-                           " FROM accounts WHERE nick = ?",
-                           {bound(nick)});
+    const auto found =
+        row("SELECT city, country1, country2, sex, email, dater, r01, r02, r03, qivs, r05, r06"
+            " FROM accounts WHERE nick = ?",
+            {bound(nick)});
     if (!found) return std::nullopt;
     Registration registration;
     for (int i = 0; i < 9; ++i) registration.texts.push_back(utf8(found->at(i)));
@@ -249,9 +261,10 @@ bool ClubStore::addQivs(const std::string& nick, qint64 amount) {
 }
 
 std::optional<std::vector<std::string>> ClubStore::profile(const std::string& nick) {
-    const auto found = row("SELECT namei, name2, about, telephone, emailo, website, skype, ok, vk, telegram, facebook,"
-                           " twitter, instagramm, youtube FROM profiles WHERE nick = ?",
-                           {bound(nick)});
+    const auto found =
+        row("SELECT namei, name2, about, telephone, emailo, website, skype, ok, vk, telegram, facebook,"
+            " twitter, instagramm, youtube FROM profiles WHERE nick = ?",
+            {bound(nick)});
     if (!found) return std::nullopt;
     std::vector<std::string> fields;
     for (const QVariant& value : *found) fields.push_back(utf8(value));
@@ -259,7 +272,8 @@ std::optional<std::vector<std::string>> ClubStore::profile(const std::string& ni
 }
 
 void ClubStore::saveProfile(const std::string& nick, const std::vector<std::string>& f) {
-    changed("INSERT INTO profiles (nick, namei, name2, about, telephone, emailo, website, skype, ok, vk, telegram,"
+    changed(
+        "INSERT INTO profiles (nick, namei, name2, about, telephone, emailo, website, skype, ok, vk, telegram,"
         " facebook, twitter, instagramm, youtube) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
         " ON CONFLICT (nick) DO UPDATE SET namei = excluded.namei, name2 = excluded.name2, about = excluded.about,"
         " telephone = excluded.telephone, emailo = excluded.emailo, website = excluded.website,"
@@ -267,25 +281,27 @@ void ClubStore::saveProfile(const std::string& nick, const std::vector<std::stri
         " facebook = excluded.facebook, twitter = excluded.twitter, instagramm = excluded.instagramm,"
         " youtube = excluded.youtube",
         {bound(nick), bound(f.at(0)), bound(f.at(1)), bound(f.at(2)), bound(f.at(3)), bound(f.at(4)), bound(f.at(5)),
-         bound(f.at(6)), bound(f.at(7)), bound(f.at(8)), bound(f.at(9)), bound(f.at(10)), bound(f.at(11)), bound(f.at(12)),
-         bound(f.at(13))});
+         bound(f.at(6)), bound(f.at(7)), bound(f.at(8)), bound(f.at(9)), bound(f.at(10)), bound(f.at(11)),
+         bound(f.at(12)), bound(f.at(13))});
 }
 
 std::optional<AccountGame> ClubStore::accountGame(const std::string& nick) {
-    const auto found = row("SELECT game_kon, game_best, game_rating, game_ses, game_konl, game_score, game_r1, game_r2"
-                           " FROM accounts WHERE nick = ?",
-                           {bound(nick)});
+    const auto found =
+        row("SELECT game_kon, game_best, game_rating, game_ses, game_konl, game_score, game_r1, game_r2"
+            " FROM accounts WHERE nick = ?",
+            {bound(nick)});
     if (!found) return std::nullopt;
     const auto& v = *found;
-    return AccountGame{v[0].toLongLong(), v[1].toLongLong(), v[2].toDouble(), v[3].toLongLong(),
+    return AccountGame{v[0].toLongLong(), v[1].toLongLong(), v[2].toDouble(),   v[3].toLongLong(),
                        v[4].toLongLong(), v[5].toLongLong(), v[6].toLongLong(), utf8(v[7])};
 }
 
 bool ClubStore::writeAccountGame(const std::string& nick, qint64 storedSes, const AccountGame& game) {
-    return changed("UPDATE accounts SET game_kon = ?, game_best = ?, game_rating = ?, game_ses = ?, game_konl = ?,"
-                   " game_score = ?, game_r1 = ?, game_r2 = ? WHERE nick = ? AND game_ses = ?",
-                   {game.kon, game.best, game.rating, game.ses, game.konl, game.score, game.r1, bound(game.r2),
-                    bound(nick), storedSes}) == 1;
+    return changed(
+               "UPDATE accounts SET game_kon = ?, game_best = ?, game_rating = ?, game_ses = ?, game_konl = ?,"
+               " game_score = ?, game_r1 = ?, game_r2 = ? WHERE nick = ? AND game_ses = ?",
+               {game.kon, game.best, game.rating, game.ses, game.konl, game.score, game.r1, bound(game.r2), bound(nick),
+                storedSes}) == 1;
 }
 
 std::vector<RatedAccount> ClubStore::bestRated(int limit) {
@@ -302,15 +318,17 @@ qint64 ClubStore::ratedAbove(double rating) {
 }
 
 bool ClubStore::claimCycle(const std::string& nick) {
-    return changed("UPDATE accounts SET cycles_claimed = cycles_claimed + 1 WHERE nick = ? AND game_ses > cycles_claimed",
-                   {bound(nick)}) == 1;
+    return changed(
+               "UPDATE accounts SET cycles_claimed = cycles_claimed + 1 WHERE nick = ? AND game_ses > cycles_claimed",
+               {bound(nick)}) == 1;
 }
 
 qint64 ClubStore::insertRecord(const Record& r) {
-    const auto inserted = row("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING rid",
-                              {r.gid, r.score, bound(r.nick), bound(r.country), bound(r.city), bound(r.r07), bound(r.r08),
-                               bound(r.r09), bound(r.r10)});
+    const auto inserted =
+        row("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING rid",
+            {r.gid, r.score, bound(r.nick), bound(r.country), bound(r.city), bound(r.r07), bound(r.r08), bound(r.r09),
+             bound(r.r10)});
     if (!inserted) throw StoreFailure("a record was written without a key");
     return inserted->value(0).toLongLong();
 }
@@ -352,9 +370,10 @@ std::vector<PlacedRecord> ClubStore::ownRecords(qint64 gid, const std::string& n
 
 Statistics ClubStore::statistics(qint64 gid) {
     Statistics statistics{{0, 0, 0}, {}, std::vector<qint64>(12, 0), 0, {}};
-    const auto found = row("SELECT stat1, stat2, stat3, stat4, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12,"
-                           " staty, statz FROM statistics WHERE gid = ?",
-                           {gid});
+    const auto found =
+        row("SELECT stat1, stat2, stat3, stat4, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12,"
+            " staty, statz FROM statistics WHERE gid = ?",
+            {gid});
     if (!found) return statistics;
     const auto& v = *found;
     statistics.starts = {v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong()};
@@ -381,10 +400,11 @@ void ClubStore::addLike(qint64 gid, const std::string& nick) {
 
 void ClubStore::addGames(qint64 gid, const std::vector<qint64>& c) {
     ensureStatistics(gid);
-    changed("UPDATE statistics SET x1 = x1 + ?, x2 = x2 + ?, x3 = x3 + ?, x4 = x4 + ?, x5 = x5 + ?, x6 = x6 + ?,"
-            " x7 = x7 + ?, x8 = x8 + ?, x9 = x9 + ?, x10 = x10 + ?, x11 = x11 + ?, x12 = x12 + ? WHERE gid = ?",
-            {c.at(0), c.at(1), c.at(2), c.at(3), c.at(4), c.at(5), c.at(6), c.at(7), c.at(8), c.at(9), c.at(10),
-             c.at(11), gid});
+    changed(
+        "UPDATE statistics SET x1 = x1 + ?, x2 = x2 + ?, x3 = x3 + ?, x4 = x4 + ?, x5 = x5 + ?, x6 = x6 + ?,"
+        " x7 = x7 + ?, x8 = x8 + ?, x9 = x9 + ?, x10 = x10 + ?, x11 = x11 + ?, x12 = x12 + ? WHERE gid = ?",
+        {c.at(0), c.at(1), c.at(2), c.at(3), c.at(4), c.at(5), c.at(6), c.at(7), c.at(8), c.at(9), c.at(10), c.at(11),
+         gid});
 }
 
 }  // namespace kirra::service

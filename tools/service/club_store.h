@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -119,6 +118,7 @@ private:
 
     bool connect(const QString& location, QString* error);
     void createSchema(bool postgres);
+    bool reconnected();
     QSqlQuery& run(const char* sql, std::initializer_list<QVariant> values);
     std::vector<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values);
     std::optional<QVariantList> row(const char* sql, std::initializer_list<QVariant> values);

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-
 #include <iostream>
 #include <variant>
 
@@ -13,7 +12,7 @@ using namespace kirra::service;
 namespace {
 
 int failure(int code, const QString& line) {
-    std::cerr << "kirra-service: " << line.toStdString() << std::endl;
+    std::cerr << "kirra-service: " << line.simplified().toStdString() << std::endl;
     return code;
 }
 
@@ -30,7 +29,8 @@ int topUp(ClubStore& store, const Credit& credit) {
         return failure(1, QString::fromUtf8(failed.what()));
     }
     if (!balance) {
-        if (!store.hasAccount(nick)) return failure(1, QStringLiteral("no club member has the nick %1").arg(credit.nick));
+        if (!store.hasAccount(nick))
+            return failure(1, QStringLiteral("no club member has the nick %1").arg(credit.nick));
         return failure(1, QStringLiteral("the balance of %1 would leave 0 to %2 Qivs").arg(credit.nick).arg(kMaxQivs));
     }
     std::cout << *balance << std::endl;

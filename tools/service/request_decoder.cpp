@@ -16,10 +16,10 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 enum class Kind {
     Nick,
     Password,
-    Word,      // a text that travels in a space-separated reply segment
-    Letter,    // one character
-    Tail,      // a word that arrives with one "*" behind it
-    Profile,   // a text of the "~"-separated profile segment; blanks allowed
+    Word,     // a text that travels in a space-separated reply segment
+    Letter,   // one character
+    Tail,     // a word that arrives with one "*" behind it
+    Profile,  // a text of the "~"-separated profile segment; blanks allowed
     Integer,
     Rating,
 };
@@ -91,7 +91,8 @@ const std::vector<CallSpec>& callSpecs() {
         {ProfileSave, Account, Request::ProfileSave, {"labelinfosave"}, {}, profileSaveFields()},
         {AccountGameRead, Account, Request::AccountGameRead, {accountField("best")}, {accountField("kon")},
          {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
-        {AccountGameWrite, Account, Request::AccountGameWrite, {accountField("kon"), "nick"}, {}, accountGameWriteFields()},
+        {AccountGameWrite, Account, Request::AccountGameWrite, {accountField("kon"), "nick"}, {},
+         accountGameWriteFields()},
         {AccountList, Account, Request::AccountList, {accountField("kon")}, {"nick"}, {}},
         {AccountPlace, Account, Request::AccountPlace, {accountField("rating")}, {accountField("kon")},
          {{accountField("rating"), Kind::Rating}}},
@@ -109,10 +110,12 @@ const std::vector<CallSpec>& callSpecs() {
           {"R8", Kind::Word, false},
           {"R9", Kind::Word, false},
           {"R10", Kind::Tail, false}}},
-        {StatisticsRead, Statistics, Request::StatisticsRead, {"gid"}, {"stat1", "stat3", "R1"}, {{"gid", Kind::Integer}}},
+        {StatisticsRead, Statistics, Request::StatisticsRead, {"gid"}, {"stat1", "stat3", "R1"},
+         {{"gid", Kind::Integer}}},
         {StatisticsStart, Statistics, Request::StatisticsStart, {"stat1"}, {},
          {{"gid", Kind::Integer}, {"stat1", Kind::Integer}, {"stat2", Kind::Integer}}},
-        {Like, Statistics, Request::Like, {"stat3"}, {}, {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
+        {Like, Statistics, Request::Like, {"stat3"}, {},
+         {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
         {GameStatistics, Statistics, Request::GameStatistics, {"R1"}, {}, gameStatisticsFields()},
     };
     return specs;
@@ -130,9 +133,12 @@ int hexDigit(char c) {
     return -1;
 }
 
+// A form is all printable ASCII; anything else in it travels as an escape.
 std::optional<std::string> percentDecoded(std::string_view text) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte <= 0x20 || byte >= 0x7F) return std::nullopt;
         if (text[i] == '+') {
             bytes += ' ';
         } else if (text[i] != '%') {
@@ -249,7 +255,8 @@ bool isWord(std::string_view text) {
 
 bool valid(std::string_view value, Kind kind) {
     switch (kind) {
-        case Kind::Nick: return lengthWithin(value, 1, kNickLength) && !hasControl(value) && !hasAnyOf(value, " &=$*~#");
+        case Kind::Nick:
+            return lengthWithin(value, 1, kNickLength) && !hasControl(value) && !hasAnyOf(value, " &=$*~#");
         case Kind::Password: return lengthWithin(value, kPasswordMin, kPasswordMax) && !hasControl(value);
         case Kind::Word: return isWord(value);
         case Kind::Letter: return isWord(value) && characterCount(value) == 1;
@@ -268,7 +275,17 @@ bool selects(const CallSpec& spec, const Fields& fields) {
            std::none_of(spec.absent.begin(), spec.absent.end(), has);
 }
 
+// A request carries its selectors and its own fields, nothing else.
+bool onlyKnownNames(const CallSpec& spec, const Fields& fields) {
+    return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+        const auto& name = field.first;
+        return std::find(spec.present.begin(), spec.present.end(), name) != spec.present.end() ||
+               std::any_of(spec.fields.begin(), spec.fields.end(), [&](const FieldRule& r) { return r.name == name; });
+    });
+}
+
 std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
+    if (!onlyKnownNames(spec, fields)) return std::nullopt;
     for (const auto& rule : spec.fields) {
         const auto found = fields.find(rule.name);
         if (found == fields.end()) {

@@ -59,8 +59,8 @@ inline constexpr int kAccountCategory = kAccountOffset + kGameNumber;
 
 // The fourteen public profile fields, in wire order.
 inline constexpr std::string_view kProfileFields[] = {
-    "namei", "name2", "about", "telephone", "emailo", "website", "skype",
-    "ok", "vk", "telegram", "facebook", "twitter", "instagramm", "youtube",
+    "namei", "name2", "about",    "telephone", "emailo",  "website",    "skype",
+    "ok",    "vk",    "telegram", "facebook",  "twitter", "instagramm", "youtube",
 };
 
 inline constexpr int kGameCounters = 12;
