@@ -71,8 +71,6 @@ std::optional<QByteArray> ServiceClient::wait(QNetworkReply* started, int timeou
         reply->abort();
     });
     deadline.start(timeoutMs);
-    // Clicks and keys wait until the reply is in, as they would while the thread is blocked;
-    // painting and timers go on.
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (tooLarge || reply->error() != QNetworkReply::NoError || !isSuccessStatus(*reply)) return std::nullopt;
     QByteArray body = reply->readAll();

@@ -12,6 +12,8 @@
 #include "online/service_endpoints.h"
 #include "online/service_requests.h"
 
+class QNetworkReply;
+
 namespace kirra {
 
 // Until a marked request shortens it, a request may take this long, so nothing hangs for ever.
@@ -22,10 +24,16 @@ inline constexpr qint64 kMaxReplyBytes = 1024 * 1024;
 // The one HTTP client of the club's requests. Each call blocks its caller in a local event loop
 // until the reply or the time-out, so the window keeps painting meanwhile.
 //
-// Re-entrancy: an event handled in that loop (a timer, a click) may start another request. It
+// Clicks and keys wait until the reply is in, as they would while a blocked thread waits; painting,
+// timers and sockets go on.
+//
+// Re-entrancy: an event handled in that loop (a timer, a socket) may start another request. It
 // runs to its end in a loop of its own, inside the first one; each request keeps its own reply,
 // time-out and result, so neither disturbs the other. The first returns only after the second,
 // with its own result (or its time-out, which keeps running meanwhile).
+//
+// Qt's HTTP layer sends a request once more when the connection closes before any byte of an
+// answer; a service that did the work and then dropped the connection sees it twice.
 // The client must outlive every call in progress.
 class ServiceClient : public QObject {
 public:
@@ -47,7 +55,7 @@ public:
     int readTimeoutMs() const { return readTimeoutMs_; }
 
 private:
-    std::optional<QByteArray> wait(class QNetworkReply* reply, int timeoutMs, qint64 maxBytes);
+    std::optional<QByteArray> wait(QNetworkReply* reply, int timeoutMs, qint64 maxBytes);
 
     ServiceEndpoints endpoints_;
     QNetworkAccessManager manager_;
