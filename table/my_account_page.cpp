@@ -31,8 +31,7 @@ constexpr char kDefaultCountry[] = "1-001";
 constexpr char kReservedText[] = "xxx";
 constexpr QSize kFlagSize(16, 11);
 constexpr int kButtonWidth = 140;
-// Room for the longest field: an e-mail of 30 characters.
-constexpr int kFieldCharacters = 30;
+constexpr int kFieldWidth = 220;
 
 QString utf8(const std::string& text) { return text == kNoText ? QString() : QString::fromStdString(text); }
 
@@ -123,7 +122,7 @@ QLineEdit* MyAccountPage::field(const char* name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setValidator(accountKeystrokeFilter(edit));
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kFieldCharacters, QLatin1Char('m'))) / 2);
+    edit->setMinimumWidth(scaled(kFieldWidth, c_.scale));
     return edit;
 }
 

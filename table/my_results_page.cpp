@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "dialog_scale.h"
 #include "online/online_club.h"
 #include "qiv_cards_button.h"
 #include "shown_rating.h"
