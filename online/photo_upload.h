@@ -9,6 +9,9 @@
 
 namespace kirra {
 
+// The endpoint is where player photos are uploaded: an FTP server, its login and the folder
+// (relative to the login's folder, "/"-separated; empty for that folder itself).
+
 inline constexpr std::chrono::milliseconds kPhotoUploadTimeout{30000};
 
 // Uploads a player's photo as folder + nick + ".jpg" in passive mode (the folder is taken from the

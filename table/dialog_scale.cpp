@@ -15,4 +15,9 @@ void scaleButtonHeight(TQivCardsButton& button, double scale) {
     button.setMinimumHeight(scaled(button.sizeHint().height(), scale));
 }
 
+int buttonHeightClass(double scale) {
+    constexpr double kSecondClass = 1.25, kThirdClass = 1.75;
+    return scale < kSecondClass ? 0 : scale < kThirdClass ? 1 : 2;
+}
+
 }  // namespace kirra

@@ -34,7 +34,8 @@ public:
     FtpServer() {
         QDir(root_.path()).mkpath("avatars");
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(KIRRA_FTP_PYTHON, {KIRRA_FTP_SERVER, root_.path(), QString::fromStdString(kUser), QString::fromStdString(kPassword)});
+        process_.start(KIRRA_FTP_PYTHON, {KIRRA_FTP_SERVER, root_.path(), QString::fromStdString(kUser),
+                                          QString::fromStdString(kPassword)});
         while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
         }
         const QString line = QString::fromUtf8(process_.readLine()).trimmed();
@@ -47,8 +48,8 @@ public:
     }
 
     quint16 port() const { return port_; }
-    FtpEndpoint endpoint(const QString& folder = "avatars") const {
-        return {"127.0.0.1", port_, kUser, kPassword, folder.toStdString()};
+    FtpEndpoint endpoint(const std::string& folder = "avatars") const {
+        return {"127.0.0.1", port_, kUser, kPassword, folder};
     }
     QByteArray stored(const QString& name) const {
         QFile file(root_.filePath(name));

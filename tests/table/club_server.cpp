@@ -1,5 +1,6 @@
 #include "club_server.h"
 
+#include <QDir>
 #include <QTcpServer>
 
 namespace kirra {
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kProcessMs = 30000;
 
+QString program() { return QStringLiteral(KIRRA_SERVICE_PROGRAM); }
+
 ServiceEndpoints endpointsAt(quint16 port) {
     return endpointsUnder("http://127.0.0.1:" + std::to_string(port));
 }
@@ -15,8 +18,7 @@ ServiceEndpoints endpointsAt(quint16 port) {
 }  // namespace
 
 ClubServer::ClubServer() {
-    process_.start(QStringLiteral(KIRRA_SERVICE_PROGRAM),
-                   {"--port", "0", "--db", folder_.filePath(QStringLiteral("club.sqlite"))});
+    process_.start(program(), {"--port", "0", "--db", database()});
     if (!process_.waitForStarted(kProcessMs)) return;
     while (!process_.canReadLine())
         if (!process_.waitForReadyRead(kProcessMs)) return;
@@ -27,8 +29,37 @@ ClubServer::ClubServer() {
 }
 
 ClubServer::~ClubServer() {
-    process_.kill();
-    process_.waitForFinished(kProcessMs);
+    for (QProcess* process : {&process_, &ftp_}) {
+        process->kill();
+        process->waitForFinished(kProcessMs);
+    }
+}
+
+bool ClubServer::startPhotoUpload(const std::string& folder) {
+    const std::string user = "kirra", password = "photos";
+    if (!QDir(folder_.path()).mkpath(QStringLiteral("avatars"))) return false;
+    ftp_.start(QStringLiteral(KIRRA_FTP_PYTHON), {QStringLiteral(KIRRA_FTP_SERVER), folder_.path(),
+                                                   QString::fromStdString(user), QString::fromStdString(password)});
+    while (!ftp_.canReadLine())
+        if (!ftp_.waitForReadyRead(kProcessMs)) return false;
+    const QByteArray line = ftp_.readLine().trimmed();
+    if (!line.startsWith("listening on ")) return false;
+    ServiceEndpoints endpoints = client_->endpoints();
+    endpoints.upload = {"127.0.0.1", line.mid(13).toInt(), user, password, folder};
+    client_->setEndpoints(endpoints);
+    return true;
+}
+
+QStringList ClubServer::photos() const { return QDir(avatarFolder()).entryList(QDir::Files, QDir::Name); }
+
+QString ClubServer::database() const { return folder_.filePath(QStringLiteral("club.sqlite")); }
+
+QString ClubServer::avatarFolder() const { return folder_.filePath(QStringLiteral("avatars")); }
+
+bool ClubServer::credit(const std::string& nick, int amount) {
+    QProcess tool;
+    tool.start(program(), {"--db", database(), "--credit", QString::fromStdString(nick), QString::number(amount)});
+    return tool.waitForFinished(kProcessMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 bool ClubServer::addPlayer(const TQivUser& user, const TQivGame& game) {
@@ -43,6 +74,21 @@ DeadClub::DeadClub() {
     probe.close();
     client = std::make_unique<ServiceClient>(endpointsAt(port));
     club = std::make_unique<OnlineClub>(*client);
+}
+
+TQivUser testUser(const std::string& nick, const std::string& password, const std::string& city, char sex,
+                  const std::string& countryCode) {
+    TQivUser user;
+    user.nick = nick;
+    user.pw = password;
+    user.city = city;
+    user.country1 = "Russia";
+    user.country2 = countryCode;
+    user.sex = sex;
+    user.email = nick + "@example.org";
+    user.dateR = "01.02.2024";
+    user.r01 = user.r02 = user.r03 = "xxx";
+    return user;
 }
 
 }  // namespace kirra

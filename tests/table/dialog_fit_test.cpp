@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 
+#include "club_server.h"
 #include "data/settings.h"
 #include "data/club_file.h"
+#include "table/account_window.h"
 #include "table/contract_dialog.h"
 #include "table/end_of_game_window.h"
 #include "table/history_window.h"
@@ -121,6 +123,19 @@ QString dataFolder() {
     return folder.path();
 }
 
+// The account window with no service behind it: every page shows its "No Connect" too.
+std::unique_ptr<QDialog> accountWindow(Language language, double scale, bool loggedIn) {
+    static DeadClub dead;
+    static OnlineAccount account;
+    account = {};
+    if (loggedIn) {
+        account.state = AccountState::PlayingForRating;
+        account.user = testUser("Bartholomew", "secret", "Yekaterinburg");
+    }
+    return std::make_unique<AccountWindow>(*dead.club, account, language, pictures(), dataFolder(), true, nullptr,
+                                           scale);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogFit,
     testing::Values(
@@ -148,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         }},
         DialogCase{"history", [](const Texts& t, Language, double) {
             return std::make_unique<HistoryWindow>(t, dataFolder());
+        }},
+        DialogCase{"account logged out", [](const Texts&, Language language, double s) {
+            return accountWindow(language, s, false);
+        }},
+        DialogCase{"account logged in", [](const Texts&, Language language, double s) {
+            return accountWindow(language, s, true);
         }},
         DialogCase{"game information", [](const Texts& t, Language, double) {
             return std::make_unique<GameInfoWindow>(t, "Mr.X", gameCount({.gameNumber = 25, .result = 120}));
