@@ -217,7 +217,7 @@ TEST(WorldTopTenWindow, LocalTablesAndTheTournament) {
     click(*window, "category5");
     EXPECT_EQ(labelText(*window, "title"), "WINDOWS. ONLINE TOURNAMENT");
     EXPECT_FALSE(window->table().rows().has_value());
-    EXPECT_EQ(window->table().failedText(), "No connection");
+    EXPECT_EQ(window->table().failedText(), "No Connect");
 }
 
 TEST(WorldTopTenWindow, TheSimpleDesignOffersTheThreeScoreTablesAsPictures) {
@@ -249,7 +249,7 @@ TEST(WorldTopTenWindow, EachPanelOfAnUnreachableServiceSaysNoConnect) {
         window.selectCategory(category);
         EXPECT_FALSE(window.table().rows().has_value()) << worldCategoryTitle(category).toStdString();
         EXPECT_FALSE(window.ownEntries().rows().has_value()) << worldCategoryTitle(category).toStdString();
-        EXPECT_EQ(labelText(window, "count"), "Number of games: No connection");
+        EXPECT_EQ(labelText(window, "count"), "Number of games: No Connect");
     }
     window.selectCategory(WorldCategory::AccountRating);
     EXPECT_FALSE(window.table().rows().has_value());
@@ -447,7 +447,7 @@ TEST(WorldStatsWindow, AFailedReadSaysNoConnectInTheFirstFigure) {
     DeadClub dead;
     Settings settings;
     WorldStatsWindow window(*dead.club, settings, kTexts, {});
-    EXPECT_EQ(labelText(window, "NumberOfStarts"), "No connection");
+    EXPECT_EQ(labelText(window, "NumberOfStarts"), "No Connect");
     EXPECT_EQ(labelText(window, "Likes"), "");
 }
 
