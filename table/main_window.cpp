@@ -59,6 +59,9 @@ MainWindow::MainWindow(ProgramParts parts)
     connect(menu_, &MenuScreen::modeClicked, this, &MainWindow::toggleViewMode);
     connect(menu_, &MenuScreen::exitClicked, this, &QWidget::close);
     connect(menu_, &MenuScreen::captionClicked, this, &MainWindow::advanceCaptionColour);
+    connect(menu_, &MenuScreen::accountClicked, this, &MainWindow::openAccount);
+    connect(menu_, &MenuScreen::worldTopTenClicked, this, &MainWindow::openWorldTopTen);
+    connect(menu_, &MenuScreen::worldStatsClicked, this, &MainWindow::openWorldStats);
 
     table_->onMainTimer = [this](bool running, int intervalMs) {
         timer1_.setInterval(intervalMs);
@@ -127,6 +130,7 @@ void MainWindow::showMenu() {
     state.accountRow = accountRow();
     accountRowShown_ = state.accountRow.has_value();
     state.loggedIn = account_.loggedIn();
+    state.accountState = account_.state;
     state.fonts = TableFonts(parts_.settings.fonts);
     menu_->showMenuScreen(state);
     showScreen(menu_);

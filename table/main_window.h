@@ -14,6 +14,7 @@
 #include "online/service_config.h"
 #include "online_records.h"
 #include "statistics_display.h"
+#include "world_rows.h"
 #include "network_entry.h"
 #include "aux_header.h"
 #include "data/settings.h"
@@ -145,6 +146,12 @@ private:
     void showAccountCycle(int place, int reward);
     // The menu's account row: the account window, then a game for the global rating.
     void openAccountGame();
+    // The menu's doors to the club: the account window, the world top ten and statistics.
+    void openAccount();
+    void openWorldTopTen();
+    void openWorldStats();
+    // After a cycle of local games: the series score may go to the world top ten.
+    void offerSeriesToWorld();
 
     ProgramParts parts_;
     PeerLink link_;
@@ -164,7 +171,8 @@ private:
     bool unattended_ = false;
     bool closingConfirmed_ = false;
     int historySelection_ = 0;
-    bool accountRowShown_ = false;  // the menu's fifth row is the logged-in account  // the history file last looked at in this run
+    bool accountRowShown_ = false;  // the menu's fifth row is the logged-in account
+    std::optional<WorldCategory> worldCategory_;  // the world top ten's score table chosen last  // the history file last looked at in this run
 };
 
 }  // namespace kirra

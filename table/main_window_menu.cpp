@@ -130,6 +130,7 @@ void MainWindow::showDialog(QDialog& dialog) {
 void MainWindow::openGameDialog(fx::OpenDialog::Kind kind) {
     if (kind == fx::OpenDialog::Kind::GameInfo) openGameInformation();
     else if (kind == fx::OpenDialog::Kind::EndOfCycle) showEndOfCycle();
+    else if (kind == fx::OpenDialog::Kind::TopTenSubmission) offerSeriesToWorld();
 }
 
 void MainWindow::openGameInformation() {

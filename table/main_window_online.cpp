@@ -2,12 +2,17 @@
 // account row, and the account games.
 #include <QEventLoop>
 
+#include "account_window.h"
+#include "auto_login.h"
 #include "end_of_game_window.h"
 #include "main_window.h"
 #include "menu_screen.h"
 #include "message_box.h"
 #include "online/usage_reports.h"
 #include "sound_player.h"
+#include "world_stats_window.h"
+#include "world_top_ten_submission.h"
+#include "world_top_ten_window.h"
 
 namespace kirra {
 
@@ -37,6 +42,7 @@ void MainWindow::startOnline() {
         parts_.settings.statRegistered = true;
         if (parts_.saveSettings) parts_.saveSettings();
     }
+    autoLogin(club_, account_, parts_.dataFolder);
     if (screens_->currentWidget() == menu_) showMenu();
 }
 
@@ -123,7 +129,48 @@ bool MainWindow::beginAccountGame() {
 }
 
 void MainWindow::openAccountGame() {
-    beginAccountGame();
+    if (!unattended_) {
+        AccountWindow window(club_, account_, parts_.settings.language, parts_.pictures, parts_.dataFolder, true, this,
+                             scale().scale());
+        window.exec();
+    }
+    // Only "Play global rating" leads to a game; otherwise the menu stays as it is.
+    if (account_.state == AccountState::PlayingForRating) beginAccountGame();
+    else showMenu();
+}
+
+void MainWindow::openAccount() {
+    parts_.sounds.play("WOpenFo");
+    AccountWindow window(club_, account_, parts_.settings.language, parts_.pictures, parts_.dataFolder, false, this,
+                         scale().scale());
+    window.exec();
+    showMenu();
+}
+
+void MainWindow::openWorldTopTen() {
+    parts_.sounds.play("WOpenFo");
+    if (refuseWorldTopTen(this, serviceConfig_.topTenAvailable, texts_)) return;
+    const LocalTopTens local{parts_.records.club(ClubKind::Local).topTen, parts_.records.club(ClubKind::Network).topTen};
+    WorldTopTenWindow window(club_, parts_.settings, account_, local, parts_.pictures, texts_, worldCategory_,
+                             scale().scale(), this);
+    addHeader(window, AuxWindow::WorldTopTen);
+    window.exec();
+    worldCategory_ = window.scoreCategory();
+}
+
+void MainWindow::openWorldStats() {
+    parts_.sounds.play("WOpenFo");
+    WorldStatsWindow window(club_, parts_.settings, texts_, parts_.saveSettings, scale().scale(), this);
+    addHeader(window, AuxWindow::WorldStats);
+    window.exec();
+}
+
+void MainWindow::offerSeriesToWorld() {
+    if (unattended_) return;
+    WorldTopTenSubmission dialog(club_, parts_.settings, parts_.pictures, texts_, parts_.engine.state().total,
+                                 scale().scale(), this);
+    addHeader(dialog, AuxWindow::WorldTopTen);
+    dialog.submitSeries();
 }
 
 void MainWindow::showAccountCycle(int place, int reward) {

@@ -63,6 +63,10 @@ MenuLayout menuLayout(const ScaleModel& s, bool fullScreen, bool calendarShown) 
     m.clocksShown = clocksFit(s, fullScreen);
     m.clock = clockBox(m.candles[0], m.topTen.top);
     m.statistics = clockBox(m.candles[1], m.options.top);
+    constexpr int kCorner = 4, kIcon = 32, kIconGap = 4;
+    m.accountStar = {s.X(kCorner), s.Y(kCorner), s.S(kIcon), s.S(kIcon)};
+    m.worldTopTen = {s.X(ScaleModel::kBaseWidth - kCorner - kIcon), s.Y(kCorner), s.S(kIcon), s.S(kIcon)};
+    m.worldStats = {m.worldTopTen.left, s.Y(kCorner + kIcon + kIconGap), s.S(kIcon), s.S(kIcon)};
     return m;
 }
 

@@ -36,6 +36,9 @@ struct MenuLayout {
     std::array<Rect, 2> calendarPages;  // left, right: at their own size
     bool clocksShown = false;
     Rect clock, statistics;  // under the left and the right candle
+    // The doors to the club's service in the top corners: the account star on the left, the
+    // world top ten and the world statistics on the right.
+    Rect accountStar, worldTopTen, worldStats;
 };
 
 // The menu for a window; full screen shows the clocks only on a larger screen than the fixed

@@ -1,5 +1,6 @@
 #include "menu_screen.h"
 
+#include "account_star.h"
 #include "country_flags.h"
 
 #include <QEvent>
@@ -83,7 +84,8 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
       layout_(menuLayout(state_.scale, false, false)),
       animations_{new AnimatedPicture(pictures, animationName(0, 0), this),
                   new AnimatedPicture(pictures, animationName(0, 1), this)},
-      calendar_(new CalendarView(this)) {
+      calendar_(new CalendarView(this)),
+      star_(new AccountStar(pictures, 1.0, this)) {
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
     for (int slot = 1; slot <= kMenuClubRows; ++slot) {
@@ -97,6 +99,7 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
         {&newPlayer_, &MenuScreen::newPlayerClicked}, {&topTen_, &MenuScreen::topTenClicked},
         {&options_, &MenuScreen::optionsClicked},     {&history_, &MenuScreen::historyClicked},
         {&mode_, &MenuScreen::modeClicked},           {&exit_, &MenuScreen::exitClicked},
+        {&worldTopTen_, &MenuScreen::worldTopTenClicked}, {&worldStats_, &MenuScreen::worldStatsClicked},
     };
     for (const auto& [button, signal] : buttons) {
         button->setParent(this);
@@ -137,6 +140,12 @@ void MenuScreen::placeButtons() {
     place(history_, layout_.history);
     place(mode_, layout_.mode);
     place(exit_, layout_.exit);
+    place(worldTopTen_, layout_.worldTopTen);
+    place(worldStats_, layout_.worldStats);
+    // The star keeps the size of its place; the menu's window sizes differ.
+    star_->setFixedSize(layout_.accountStar.width, layout_.accountStar.height);
+    place(*star_, layout_.accountStar);
+    star_->setState(state_.accountState);
 }
 
 void MenuScreen::styleButtons() {
@@ -146,6 +155,13 @@ void MenuScreen::styleButtons() {
     for (TQivCardsButton& row : rows_) look(row, d.rows, true);
     if (state_.accountRow && !state_.netGame) look(rows_.back(), d.accountRow, true);
     look(newPlayer_, d.newPlayer, true);
+    for (TQivCardsButton* b : {&worldTopTen_, &worldStats_}) look(*b, d.menu, true);
+    const int glyph = layout_.worldTopTen.height * 3 / 4;
+    worldTopTen_.setGlyph(picture("GWorldTop", {glyph, glyph}));
+    worldStats_.setGlyph(picture("GWorldStats", {glyph, glyph}));
+    worldTopTen_.setToolTip(texts_(Word::WorldTopTen));
+    worldStats_.setToolTip(texts_(Word::WorldStats));
+    star_->setToolTip(texts_(Word::Account));
     for (TQivCardsButton* b : {&topTen_, &options_, &history_, &mode_, &exit_}) look(*b, d.menu, true);
 
     const QFont rowFont = state_.fonts.font(FontRole::Fixed, s.S(kRowFontHeight), false);
@@ -288,8 +304,9 @@ void MenuScreen::menuTick(const QDateTime& now) {
 }
 
 void MenuScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && qrect(layout_.caption).contains(event->position().toPoint()))
-        Q_EMIT captionClicked();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && qrect(layout_.caption).contains(at)) Q_EMIT captionClicked();
+    if (event->button() == Qt::LeftButton && qrect(layout_.accountStar).contains(at)) Q_EMIT accountClicked();
     QWidget::mouseReleaseEvent(event);
 }
 

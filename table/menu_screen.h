@@ -12,6 +12,7 @@
 #include "data/club_file.h"
 #include "data/language.h"
 #include "menu_layout.h"
+#include "online/online_account.h"
 #include "qiv_cards_button.h"
 #include "statistics_display.h"
 #include "table_fonts.h"
@@ -19,6 +20,7 @@
 
 namespace kirra {
 
+class AccountStar;
 class AnimatedPicture;
 class CalendarView;
 class Pictures;
@@ -39,6 +41,7 @@ struct MenuState {
     std::optional<std::string> accountRow;
     TableFonts fonts;
     bool loggedIn = false;
+    AccountState accountState = AccountState::LoggedOut;
 };
 
 // The main menu: title, caption and heading pictures, the club table, the menu buttons, two
@@ -72,6 +75,9 @@ public:
     TQivCardsButton* historyButton() { return &history_; }
     TQivCardsButton* modeButton() { return &mode_; }
     TQivCardsButton* exitButton() { return &exit_; }
+    AccountStar* accountStar() { return star_; }
+    TQivCardsButton* worldTopTenButton() { return &worldTopTen_; }
+    TQivCardsButton* worldStatsButton() { return &worldStats_; }
 
 Q_SIGNALS:
     void clubRowClicked(int slot);  // 1..5, occupied rows only
@@ -82,6 +88,9 @@ Q_SIGNALS:
     void modeClicked();
     void exitClicked();
     void captionClicked();
+    void accountClicked();
+    void worldTopTenClicked();
+    void worldStatsClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,8 +117,10 @@ private:
     std::array<TQivCardsButton, kMenuClubRows> rows_;
     std::array<bool, kMenuClubRows> occupied_{};
     TQivCardsButton newPlayer_, topTen_, options_, history_, mode_, exit_;
+    TQivCardsButton worldTopTen_, worldStats_;
     AnimatedPicture* animations_[2];
     CalendarView* calendar_;
+    AccountStar* star_;
     StatisticsSource statisticsSource_;
     StatisticsFace statistics_;
     bool statisticsReadThisSecond_ = false;

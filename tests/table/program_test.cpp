@@ -20,6 +20,7 @@
 #include "table/pictures.h"
 #include "table/sound_player.h"
 #include "table/start_dialog.h"
+#include "table/world_top_ten_submission.h"
 
 using namespace kirra;
 
@@ -80,6 +81,7 @@ struct Answers {
     QString password;
     int gameInfos = 0;
     int endOfGames = 0;
+    int worldOffers = 0;  // the series offered to the world top ten
     QString endSound;
     bool confirm = true;
 
@@ -100,6 +102,9 @@ struct Answers {
             ++endOfGames;
             endSound = end->soundName();
             end->accept();
+        } else if (auto* world = qobject_cast<WorldTopTenSubmission*>(modal)) {
+            ++worldOffers;
+            world->reject();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const auto wanted = confirm ? QMessageBox::YesRole : QMessageBox::NoRole;
             for (QAbstractButton* b : box->buttons())
@@ -126,6 +131,7 @@ private Q_SLOTS:
 
         QCOMPARE(answers.gameInfos, 1);
         QCOMPARE(answers.endOfGames, 1);
+        QCOMPARE(answers.worldOffers, 1);
         const ClubFile club = p.clubOnDisk();
         const auto anna = std::find_if(club.members.begin(), club.members.end(),
                                        [](const auto& m) { return m && m->name == "Anna"; });
