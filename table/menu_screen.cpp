@@ -156,9 +156,10 @@ void MenuScreen::styleButtons() {
     if (state_.accountRow && !state_.netGame) look(rows_.back(), d.accountRow, true);
     look(newPlayer_, d.newPlayer, true);
     for (TQivCardsButton* b : {&worldTopTen_, &worldStats_}) look(*b, d.menu, true);
+    // Without a caption the glyph stands in the middle of the button.
     const int glyph = layout_.worldTopTen.height * 3 / 4;
-    worldTopTen_.setGlyph(picture("GWorldTop", {glyph, glyph}));
-    worldStats_.setGlyph(picture("GWorldStats", {glyph, glyph}));
+    worldTopTen_.setGlyph(picture("GWorldTop", {glyph, glyph}), TQivCardsButton::GlyphLayout::Bottom);
+    worldStats_.setGlyph(picture("GWorldStats", {glyph, glyph}), TQivCardsButton::GlyphLayout::Bottom);
     worldTopTen_.setToolTip(texts_(Word::WorldTopTen));
     worldStats_.setToolTip(texts_(Word::WorldStats));
     star_->setToolTip(texts_(Word::Account));
