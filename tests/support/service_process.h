@@ -19,6 +19,7 @@ public:
     bool running() const { return process_.state() == QProcess::Running; }
 
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    quint16 port() const { return port_; }
 
 private:
     QProcess process_;

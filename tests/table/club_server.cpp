@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kProcessMs = 30000;
 
-QString program() { return QStringLiteral(KIRRA_SERVICE_PROGRAM); }
-
 ServiceEndpoints endpointsAt(quint16 port) {
     return endpointsUnder("http://127.0.0.1:" + std::to_string(port));
 }
@@ -18,21 +16,14 @@ ServiceEndpoints endpointsAt(quint16 port) {
 }  // namespace
 
 ClubServer::ClubServer() {
-    process_.start(program(), {"--port", "0", "--db", database()});
-    if (!process_.waitForStarted(kProcessMs)) return;
-    while (!process_.canReadLine())
-        if (!process_.waitForReadyRead(kProcessMs)) return;
-    const QByteArray line = process_.readLine().trimmed();
-    if (line.startsWith("listening on ")) port_ = static_cast<quint16>(line.mid(13).toUInt());
+    if (server_.start({"--db", database()})) port_ = server_.port();
     client_ = std::make_unique<ServiceClient>(endpointsAt(port_));
     club_ = std::make_unique<OnlineClub>(*client_);
 }
 
 ClubServer::~ClubServer() {
-    for (QProcess* process : {&process_, &ftp_}) {
-        process->kill();
-        process->waitForFinished(kProcessMs);
-    }
+    ftp_.kill();
+    ftp_.waitForFinished(kProcessMs);
 }
 
 bool ClubServer::startPhotoUpload(const std::string& folder) {
@@ -57,9 +48,8 @@ QString ClubServer::database() const { return folder_.filePath(QStringLiteral("c
 QString ClubServer::avatarFolder() const { return folder_.filePath(QStringLiteral("avatars")); }
 
 bool ClubServer::credit(const std::string& nick, int amount) {
-    QProcess tool;
-    tool.start(program(), {"--db", database(), "--credit", QString::fromStdString(nick), QString::number(amount)});
-    return tool.waitForFinished(kProcessMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return service::runServiceTool({"--db", database(), "--credit", QString::fromStdString(nick), QString::number(amount)})
+               .exitCode == 0;
 }
 
 bool ClubServer::addPlayer(const TQivUser& user, const TQivGame& game) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QProcess>
+
+#include "service_process.h"
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,7 +43,7 @@ private:
     QString database() const;
 
     QTemporaryDir folder_;
-    QProcess process_;
+    service::ServiceProcess server_;
     QProcess ftp_;
     quint16 port_ = 0;
     std::unique_ptr<ServiceClient> client_;
