@@ -1,5 +1,7 @@
 #include "passport_dialog.h"
 
+#include "name_lamp.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,18 +27,8 @@ namespace kirra {
 
 namespace {
 
-constexpr QSize kLampSize(24, 24);
 constexpr QSize kFlagSize(16, 11);
 constexpr int kVisibleCountries = 12;
-
-const char* lampPicture(NameValidity validity) {
-    switch (validity) {
-    case NameValidity::Invalid: return "LampR24";
-    case NameValidity::Cyrillic: return "LampY24";
-    case NameValidity::Latin: return "LampG24";
-    }
-    return "LampR24";
-}
 
 int continentOf(const std::string& code) { return code.front() - '0'; }
 
@@ -154,11 +146,10 @@ QLineEdit* PassportDialog::nameField(const char* name, const QString& text) {
     return field;
 }
 
-QLabel* PassportDialog::lamp(const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setFixedSize(kLampSize * scale_);
-    return label;
+NameLamp* PassportDialog::lamp(const char* name) {
+    auto* lamp = new NameLamp(pictures_, scale_);
+    lamp->setObjectName(name);
+    return lamp;
 }
 
 void PassportDialog::fillContinents() {
@@ -199,13 +190,9 @@ void PassportDialog::showCountries() {
 void PassportDialog::checkNames() {
     const NameValidity nick = validateName(nick_->text().toStdString(), NameKind::Nick);
     const NameValidity city = validateName(city_->text().toStdString(), NameKind::City);
-    showLamp(nickLamp_, nick);
-    showLamp(cityLamp_, city);
+    nickLamp_->setValidity(nick);
+    cityLamp_->setValidity(city);
     ok_->setEnabled(isValid(nick) && isValid(city));
-}
-
-void PassportDialog::showLamp(QLabel* lamp, NameValidity validity) {
-    lamp->setPixmap(QPixmap::fromImage(pictures_.picture(lampPicture(validity), lamp->size())));
 }
 
 void PassportDialog::accept() {

@@ -16,6 +16,8 @@ class QRadioButton;
 
 namespace kirra {
 
+class NameLamp;
+
 class Pictures;
 class TQivCardsButton;
 
@@ -36,7 +38,7 @@ public:
 
 private:
     QLineEdit* nameField(const char* name, const QString& text);
-    QLabel* lamp(const char* name);
+    NameLamp* lamp(const char* name);
     QLayout* namesPart();
     QLayout* placesPart();
     QWidget* sexPart();
@@ -45,7 +47,6 @@ private:
     void sizeCountries();
     void showCountries();
     void checkNames();
-    void showLamp(QLabel* lamp, NameValidity validity);
 
     Settings& settings_;
     Pictures& pictures_;
@@ -54,8 +55,8 @@ private:
     std::string code_;
     QLineEdit* nick_;
     QLineEdit* city_;
-    QLabel* nickLamp_;
-    QLabel* cityLamp_;
+    NameLamp* nickLamp_;
+    NameLamp* cityLamp_;
     QListWidget* continents_;
     QListWidget* countries_;
     QRadioButton* man_;

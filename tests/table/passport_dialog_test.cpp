@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "table/country_flags.h"
+#include "table/name_lamp.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
 
@@ -30,8 +31,6 @@ T* child(QWidget& dialog, const char* name) {
     return found;
 }
 
-QImage lampPicture(const char* name) { return pictures().picture(name, QSize(24, 24)); }
-QImage shown(QLabel* lamp) { return lamp->pixmap().toImage().convertToFormat(lampPicture("LampR24").format()); }
 
 TEST(PassportDialog, OkOnlyWhileNickAndCityPassWithTheirLamps) {
     struct Case {
@@ -58,8 +57,8 @@ TEST(PassportDialog, OkOnlyWhileNickAndCityPassWithTheirLamps) {
         child<QLineEdit>(dialog, "nick")->setText(QString::fromUtf8(c.nick));
         child<QLineEdit>(dialog, "city")->setText(QString::fromUtf8(c.city));
         EXPECT_EQ(child<TQivCardsButton>(dialog, "ok")->isEnabled(), c.ok) << c.nick << " / " << c.city;
-        EXPECT_EQ(shown(child<QLabel>(dialog, "nickLamp")), lampPicture(c.nickLamp)) << c.nick;
-        EXPECT_EQ(shown(child<QLabel>(dialog, "cityLamp")), lampPicture(c.cityLamp)) << c.city;
+        EXPECT_EQ(lampPicture(child<NameLamp>(dialog, "nickLamp")->validity()), c.nickLamp) << c.nick;
+        EXPECT_EQ(lampPicture(child<NameLamp>(dialog, "cityLamp")->validity()), c.cityLamp) << c.city;
     }
 }
 
