@@ -9,7 +9,7 @@ TQivCardsButton* pageButton(const AccountContext& context, Word caption, const c
     auto* button = new TQivCardsButton(context.texts(caption));
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setHeightSB(buttonHeightClass(context.scale));
+    scaleButtonHeight(*button, context.scale);
     button->setMinimumWidth(scaled(baseWidth, context.scale));
     return button;
 }

@@ -12,12 +12,9 @@ void scaleFont(QWidget& widget, double scale) {
 }
 
 void scaleButtonHeight(TQivCardsButton& button, double scale) {
-    button.setMinimumHeight(scaled(button.sizeHint().height(), scale));
-}
-
-int buttonHeightClass(double scale) {
+    // The button's own height classes: 30, 45 or 60 pixels, the nearest to 30 at this scale.
     constexpr double kSecondClass = 1.25, kThirdClass = 1.75;
-    return scale < kSecondClass ? 0 : scale < kThirdClass ? 1 : 2;
+    button.setHeightSB(scale < kSecondClass ? 0 : scale < kThirdClass ? 1 : 2);
 }
 
 }  // namespace kirra

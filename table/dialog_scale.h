@@ -10,14 +10,10 @@ class TQivCardsButton;
 // times the window's common scale (ScaleModel::scale()).
 void scaleFont(QWidget& widget, double scale);
 
-// The owner-drawn button's height class (30, 45 or 60 pixels) nearest to its base height of 30 at
-// the window's scale.
-int buttonHeightClass(double scale);
-
 // A size of the 760 x 500 window at the window's scale.
 inline int scaled(int size, double scale) { return qRound(size * scale); }
 
-// Our buttons (30, 45 or 60 pixels high in the 760 x 500 window) grow with the window too, so
+// Our buttons grow with the window too, through their height classes (30, 45 or 60 pixels), so
 // their scaled text keeps its room.
 void scaleButtonHeight(TQivCardsButton& button, double scale);
 
