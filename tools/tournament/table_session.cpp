@@ -100,9 +100,9 @@ void TableSession::play(int from, const std::string& frame) {
         club_.reportResult(table_, nicks_[0], nicks_[1], *margin);
         return endGame({Notice::End}, false);
     }
-    // Deals and results are the table's and seat 1's to give; the rest goes to the opponent.
-    if (frame.starts_with("b") || frame.starts_with("o") || connectSeat(frame)) return;
-    send(3 - from, frame);
+    // Only moves and chat are the opponent's business; anything else (a forged "e", "a" or "T"
+    // notice among them) stays here.
+    if (frame.starts_with('h') || frame.starts_with('s')) send(3 - from, frame);
 }
 
 void TableSession::lose(QTcpSocket* socket) {

@@ -173,6 +173,10 @@ TEST_F(TournamentServerTest, DealsRelaysMovesAndTakesTheResultToTheClub) {
     bob->write(raise.substr(0, 7));
     bob->write(raise.substr(7));
     EXPECT_EQ(ann->next(), raise);
+    // What only the game server or seat 1 may say does not reach the opponent.
+    for (const char* forged : {"a", "e", "T", "bnext", "o  120 -120"}) bob->send(forged);
+    bob->send("htorgn");
+    EXPECT_EQ(ann->next(), framed("htorgn", 2));
     ann->send("hhod07");
     ann->send("sHi");
     EXPECT_EQ(bob->next(), framed("hhod07", 1));
