@@ -391,13 +391,13 @@ std::vector<PlacedRecord> ClubStore::ownRecords(qint64 gid, const std::string& n
     return records;
 }
 
-std::vector<std::pair<std::pair<int, int>, TournamentSeat>> ClubStore::tournamentSeats() {
-    std::vector<std::pair<std::pair<int, int>, TournamentSeat>> seats;
+std::map<std::pair<int, int>, TournamentSeat> ClubStore::tournamentSeats() {
+    std::map<std::pair<int, int>, TournamentSeat> seats;
     for (const auto& v : rows("SELECT s.table_number, s.seat, s.nick, s.country, s.city, s.sex, s.ip,"
                               " COALESCE(p.score, 0), COALESCE(p.kon, 0), COALESCE(p.rating, 0)"
                               " FROM tournament_seats s LEFT JOIN tournament_players p ON p.nick = s.nick",
                               {}))
-        seats.push_back({{v[0].toInt(), v[1].toInt()}, tournamentSeatOf(v, 2)});
+        seats.emplace(std::pair(v[0].toInt(), v[1].toInt()), tournamentSeatOf(v, 2));
     return seats;
 }
 

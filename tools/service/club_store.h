@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -139,7 +140,8 @@ public:
     std::vector<PlacedRecord> ownRecords(qint64 gid, const std::string& nick, const std::string& city, int limit);
 
     // Tournament seats; a row stands for a held seat, `caller` is the address that took it.
-    std::vector<std::pair<std::pair<int, int>, TournamentSeat>> tournamentSeats();
+    // Keyed by table and seat.
+    std::map<std::pair<int, int>, TournamentSeat> tournamentSeats();
     std::optional<TournamentSeat> tournamentSeat(int table, int seat);
     std::optional<std::string> seatCaller(int table, int seat);
     bool isSeated(const std::string& nick);

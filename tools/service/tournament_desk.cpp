@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 namespace kirra::service {
 
@@ -74,8 +73,7 @@ Outcome TournamentDesk::handle(const DecodedRequest& request, const std::string&
 }
 
 Outcome TournamentDesk::tables() {
-    std::map<std::pair<int, int>, TournamentSeat> held;
-    for (auto& [place, seat] : store_.tournamentSeats()) held.emplace(place, std::move(seat));
+    const auto held = store_.tournamentSeats();
     const auto server = store_.gameServer();
     std::string text;
     for (int table = 1; table <= kTournamentTables; ++table) {
