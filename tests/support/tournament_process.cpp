@@ -31,4 +31,11 @@ void TournamentProcess::stop() {
     process_.waitForFinished(kStartMs);
 }
 
+int runTournamentTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(KIRRA_TOURNAMENT_PATH), arguments);
+    if (!process.waitForFinished(kStartMs)) return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 }  // namespace kirra::tournament

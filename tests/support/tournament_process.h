@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace kirra::tournament {
 
@@ -21,5 +22,8 @@ private:
     QProcess process_;
     quint16 portBase_ = 0;
 };
+
+// The exit code of a run that does not get to serve (a command line it refuses); -1 for a crash.
+int runTournamentTool(const QStringList& arguments);
 
 }  // namespace kirra::tournament

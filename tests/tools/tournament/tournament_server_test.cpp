@@ -253,5 +253,19 @@ TEST_F(TournamentServerTest, OnlyPlayersSeatedAtTheClubPlay) {
     EXPECT_EQ(stranger.next(), std::nullopt);
 }
 
+TEST(TournamentCommandLine, RefusesWhatItCannotServe) {
+    const QString club = QStringLiteral("http://127.0.0.1:25680");
+    const std::vector<QStringList> refused{
+        {},
+        {QStringLiteral("--service"), club, QStringLiteral("--port-base"), QStringLiteral("0")},
+        {QStringLiteral("--key"), kKey, QStringLiteral("--port-base"), QStringLiteral("0")},
+        {QStringLiteral("--service"), club, QStringLiteral("--key"), kKey, QStringLiteral("--port-base"),
+         QStringLiteral("65530")},
+        {QStringLiteral("--service"), club, QStringLiteral("--key"), kKey, QStringLiteral("--port-base"),
+         QStringLiteral("0"), QStringLiteral("--tables")},
+    };
+    for (const auto& arguments : refused) EXPECT_EQ(runTournamentTool(arguments), 2) << arguments.join(u' ').toStdString();
+}
+
 }  // namespace
 }  // namespace kirra::tournament
