@@ -253,6 +253,30 @@ TEST_F(TournamentServerTest, OnlyPlayersSeatedAtTheClubPlay) {
     EXPECT_EQ(stranger.next(), std::nullopt);
 }
 
+TEST_F(TournamentServerTest, ASeatIsGivenUpBeforeTheGameAndADamagedReportEndsIt) {
+    ASSERT_EQ(calls().takeSeat(7, 1, players_[0]), "ok#");
+    const quint16 port = static_cast<quint16>(tournament_.portBase() + 7);
+    Player ann(port, 1);
+    ann.send("connect1");
+    ann.send("disA");
+    EXPECT_EQ(ann.next(), std::nullopt);
+    EXPECT_TRUE(eventually([&] { return calls().readSeat(7, 1).at(0) == "X"; })) << "freed at the club";
+
+    auto [cid, dan] = seatPair(7, players_[2], players_[3]);
+    ASSERT_TRUE(dealtDeck(cid->next()));
+    ASSERT_TRUE(dealtDeck(dan->next()));
+    // A table in play turns newcomers away.
+    Player impostor(port, 1);
+    impostor.send("connect1");
+    EXPECT_EQ(impostor.next(), std::nullopt);
+    cid->send("o  300  300");
+    EXPECT_EQ(dan->next(), kAbandoned);
+    EXPECT_EQ(dan->next(), kEnd);
+    EXPECT_EQ(cid->next(), std::nullopt);
+    EXPECT_TRUE(tableFree(7));
+    EXPECT_EQ(calls().rating("Cid"), "$0 0 0#");
+}
+
 TEST(TournamentCommandLine, RefusesWhatItCannotServe) {
     const QString club = QStringLiteral("http://127.0.0.1:25680");
     const std::vector<QStringList> refused{
