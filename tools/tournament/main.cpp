@@ -38,6 +38,8 @@ std::optional<Options> parse(const QStringList& arguments, QString* error) {
         const QString& value = arguments[i + 1];
         if (name == QLatin1String("--service")) {
             options.club.serviceUrl = value;
+            // The service paths are put behind it.
+            while (options.club.serviceUrl.endsWith(u'/')) options.club.serviceUrl.chop(1);
         } else if (name == QLatin1String("--key")) {
             options.club.key = value;
         } else if (name == QLatin1String("--host")) {
