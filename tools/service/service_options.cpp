@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "club_store.h"
 
@@ -54,6 +55,12 @@ std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arg
             const auto balance = wholeNumber(*first, 0, kMaxQivs);
             if (!balance) return QStringLiteral("--start-balance takes a number of Qivs, not %1").arg(*first);
             options.startBalance = *balance;
+        } else if (name == QLatin1String("--tournament-key")) {
+            // The key travels as a plain field value, so it keeps to letters, digits, "-", "_" and ".".
+            static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,100}$"));
+            if (!plain.match(*first).hasMatch())
+                return QStringLiteral("--tournament-key takes letters, digits, \"-\", \"_\" and \".\"");
+            options.tournamentKey = *first;
         } else if (name == QLatin1String("--credit")) {
             const auto amount = value(2);
             if (!amount) return QStringLiteral("--credit needs a nick and an amount");
