@@ -85,6 +85,7 @@ MainWindow::MainWindow(ProgramParts parts)
     table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
     parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
     wireNetwork();
+    wireTournament();
     wireOnline();
 }
 
