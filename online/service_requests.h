@@ -35,6 +35,10 @@ enum class Request {
     TournamentRating,
     TournamentTopTen,
     TournamentPlace,
+    // The game server's own requests, guarded by the tournament key.
+    TournamentServer,
+    TournamentResult,
+    TournamentSeatFree,
     StatisticsRead,
     StatisticsStart,
     Like,

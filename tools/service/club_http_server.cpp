@@ -59,13 +59,10 @@ quint16 ClubHttpServer::listen(quint16 port) {
 }
 
 void ClubHttpServer::addRoutes() {
-    for (const Service service : {Service::Account, Service::Records, Service::Statistics}) {
+    for (const Service service : {Service::Account, Service::Records, Service::Statistics, Service::Tournament}) {
         http_.route(QString::fromLatin1(servicePath(service)), Method::Post,
                     [this, service](const QHttpServerRequest& request) { return serviceReply(service, request); });
     }
-    // The tournament's requests come with its server; until then every one is refused.
-    http_.route(QString::fromLatin1(servicePath(Service::Tournament)), Method::Post,
-                [] { return textReply(std::string(kRefused)); });
     http_.route(QStringLiteral("/config"), Method::Get, [this] { return configDocument(); });
     http_.route(QStringLiteral("/get_ip.php"), Method::Get, [](const QHttpServerRequest& request) {
         return QHttpServerResponse(QByteArray("text/plain"), callerAddress(request.remoteAddress()).toLatin1());
@@ -81,7 +78,8 @@ void ClubHttpServer::addRoutes() {
 QHttpServerResponse ClubHttpServer::serviceReply(Service service, const QHttpServerRequest& request) {
     const QByteArray body = request.body();
     if (body.size() > kMaxBodyBytes) return textReply(std::string(kRefused), Status::PayloadTooLarge);
-    return textReply(service_.answer(service, std::string_view(body.constData(), body.size())));
+    return textReply(service_.answer(service, std::string_view(body.constData(), body.size()),
+                                     callerAddress(request.remoteAddress()).toStdString()));
 }
 
 QHttpServerResponse ClubHttpServer::configDocument() const {

@@ -1,5 +1,6 @@
 #include "club_service.h"
 
+#include <QDateTime>
 #include <algorithm>
 
 #include "online/reply_readers.h"
@@ -22,15 +23,18 @@ bool isCounterStep(int value) {
 
 }  // namespace
 
-ClubService::ClubService(ClubStore& store, qint64 startBalance) : store_(store), startBalance_(startBalance) {}
+ClubService::ClubService(ClubStore& store, qint64 startBalance, std::optional<std::string> tournamentKey)
+    : store_(store),
+      startBalance_(startBalance),
+      tournament_(store, passwords_, std::move(tournamentKey), [] { return QDateTime::currentSecsSinceEpoch(); }) {}
 
-std::string ClubService::answer(Service service, std::string_view body) {
+std::string ClubService::answer(Service service, std::string_view body, const std::string& caller) {
     const auto request = decodeRequest(service, body);
     if (!request) return std::string(kRefused);
     Outcome outcome;
     try {
         const bool committed = store_.inTransaction([&] {
-            outcome = handle(*request);
+            outcome = handle(*request, caller);
             return outcome.keep;
         });
         if (outcome.keep && !committed) return std::string(kRefused);
@@ -40,8 +44,9 @@ std::string ClubService::answer(Service service, std::string_view body) {
     return finishedReply(outcome.text);
 }
 
-ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
+Outcome ClubService::handle(const DecodedRequest& request, const std::string& caller) {
     using enum Request;
+    if (requestSpec(request.call).service == Service::Tournament) return tournament_.handle(request, caller);
     switch (request.call) {
         case Register: return registerAccount(request);
         case Login: return login(request);
@@ -65,14 +70,7 @@ ClubService::Outcome ClubService::handle(const DecodedRequest& request) {
         case StatisticsStart: return statisticsStart(request);
         case Like: return like(request);
         case GameStatistics: return gameStatistics(request);
-        // The decoder takes no tournament request on these paths.
-        case Tables:
-        case TakeSeat:
-        case ReadSeat:
-        case ServerState:
-        case TournamentRating:
-        case TournamentTopTen:
-        case TournamentPlace: break;
+        default: break;  // the tournament's requests are answered above
     }
     return {"no", false};
 }
@@ -82,7 +80,7 @@ bool ClubService::authenticated(const DecodedRequest& request) {
     return stored && passwords_.verify(*stored, QString::fromStdString(request.text("pw")));
 }
 
-ClubService::Outcome ClubService::registerAccount(const DecodedRequest& request) {
+Outcome ClubService::registerAccount(const DecodedRequest& request) {
     Registration registration;
     for (const char* name : {"city", "country1", "country2", "sex", "email", "dater", "R01", "R02", "R03"})
         registration.texts.push_back(request.text(name));
@@ -95,7 +93,7 @@ ClubService::Outcome ClubService::registerAccount(const DecodedRequest& request)
     return {"is", false};
 }
 
-ClubService::Outcome ClubService::login(const DecodedRequest& request) {
+Outcome ClubService::login(const DecodedRequest& request) {
     if (!authenticated(request)) return {"no"};
     const auto registration = store_.registration(request.text("nick"));
     if (!registration) return {"no"};
@@ -105,7 +103,7 @@ ClubService::Outcome ClubService::login(const DecodedRequest& request) {
     return {"ok$" + spacedSegment(fields)};
 }
 
-ClubService::Outcome ClubService::qivsBalance(const DecodedRequest& request) {
+Outcome ClubService::qivsBalance(const DecodedRequest& request) {
     const auto qivs = store_.qivs(request.text("nick"));
     if (!qivs) return {"no"};
     return {"ok$" + number(*qivs)};
@@ -113,14 +111,14 @@ ClubService::Outcome ClubService::qivsBalance(const DecodedRequest& request) {
 
 // The client may only take Qivs from its own account (what it pays with); Qivs come in by the
 // administrator's top-up, a transfer or a cycle reward.
-ClubService::Outcome ClubService::qivsCredit(const DecodedRequest& request) {
+Outcome ClubService::qivsCredit(const DecodedRequest& request) {
     const int amount = request.integer("R04");
     if (amount >= 0 || !authenticated(request)) return {"no"};
     if (!store_.addQivs(request.text("nick"), amount)) return {"no"};
     return {"ok"};
 }
 
-ClubService::Outcome ClubService::qivsTransfer(const DecodedRequest& request) {
+Outcome ClubService::qivsTransfer(const DecodedRequest& request) {
     const std::string from = request.text("nick");
     const std::string to = request.text("to");
     const int amount = request.integer("R04");
@@ -136,14 +134,14 @@ ClubService::Outcome ClubService::qivsTransfer(const DecodedRequest& request) {
     return {"ok"};
 }
 
-ClubService::Outcome ClubService::profileRead(const DecodedRequest& request) {
+Outcome ClubService::profileRead(const DecodedRequest& request) {
     const std::string nick = request.text("nick");
     if (!store_.hasAccount(nick)) return {"no"};
     const auto profile = store_.profile(nick).value_or(std::vector<std::string>(std::size(kProfileFields)));
     return {"ok$" + profileSegment(profile)};
 }
 
-ClubService::Outcome ClubService::profileSave(const DecodedRequest& request) {
+Outcome ClubService::profileSave(const DecodedRequest& request) {
     if (!authenticated(request)) return {"no"};
     std::vector<std::string> profile;
     for (const auto name : kProfileFields) profile.push_back(request.text(name));
@@ -151,7 +149,7 @@ ClubService::Outcome ClubService::profileSave(const DecodedRequest& request) {
     return {"ok"};
 }
 
-ClubService::Outcome ClubService::accountGameRead(const DecodedRequest& request) {
+Outcome ClubService::accountGameRead(const DecodedRequest& request) {
     if (!authenticated(request)) return {"no"};
     const auto game = store_.accountGame(request.text("nick"));
     if (!game) return {"no"};
@@ -162,7 +160,7 @@ ClubService::Outcome ClubService::accountGameRead(const DecodedRequest& request)
 // The rating arithmetic is the client's; the server keeps what it is given. Only the count of
 // completed cycles, which pays rewards, may not jump: it stays or grows by the one cycle a game
 // can complete.
-ClubService::Outcome ClubService::accountGameWrite(const DecodedRequest& request) {
+Outcome ClubService::accountGameWrite(const DecodedRequest& request) {
     if (!authenticated(request)) return {"no"};
     const std::string nick = request.text("nick");
     const auto stored = store_.accountGame(nick);
@@ -177,7 +175,7 @@ ClubService::Outcome ClubService::accountGameWrite(const DecodedRequest& request
     return {"ok"};
 }
 
-ClubService::Outcome ClubService::accountList() {
+Outcome ClubService::accountList() {
     std::string text;
     int place = 0;
     for (const auto& account : store_.bestRated(kRecordsPerReply)) {
@@ -189,7 +187,7 @@ ClubService::Outcome ClubService::accountList() {
     return {text};
 }
 
-ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found) {
+Outcome ClubService::records(const std::vector<PlacedRecord>& found) {
     std::string text;
     for (const auto& [place, rid, r] : found) {
         text += "$" +
@@ -202,7 +200,7 @@ ClubService::Outcome ClubService::records(const std::vector<PlacedRecord>& found
 
 // A cycle record in the account category pays its place's reward once per completed cycle of
 // the nick's account, so a record sent again pays nothing.
-ClubService::Outcome ClubService::writeRecord(const DecodedRequest& request) {
+Outcome ClubService::writeRecord(const DecodedRequest& request) {
     const Record record{request.integer("gid"),  request.integer("score"), request.text("nick"),
                         request.text("country"), request.text("city"),     request.text("R7"),
                         request.text("R8"),      request.text("R9"),       request.text("R10")};
@@ -213,7 +211,7 @@ ClubService::Outcome ClubService::writeRecord(const DecodedRequest& request) {
     return {"ok$" + number(place)};
 }
 
-ClubService::Outcome ClubService::statisticsRead(const DecodedRequest& request) {
+Outcome ClubService::statisticsRead(const DecodedRequest& request) {
     const Statistics statistics = store_.statistics(request.integer("gid"));
     std::vector<std::string> fields;
     for (const qint64 value : statistics.starts) fields.push_back(number(value));
@@ -224,7 +222,7 @@ ClubService::Outcome ClubService::statisticsRead(const DecodedRequest& request) 
     return {"$" + spacedSegment(fields)};
 }
 
-ClubService::Outcome ClubService::statisticsStart(const DecodedRequest& request) {
+Outcome ClubService::statisticsStart(const DecodedRequest& request) {
     const int starts = request.integer("stat1");
     const int uniqueStarts = request.integer("stat2");
     if (!isCounterStep(starts) || !isCounterStep(uniqueStarts)) return {"no", false};
@@ -232,12 +230,12 @@ ClubService::Outcome ClubService::statisticsStart(const DecodedRequest& request)
     return {std::string(kAccepted)};
 }
 
-ClubService::Outcome ClubService::like(const DecodedRequest& request) {
+Outcome ClubService::like(const DecodedRequest& request) {
     store_.addLike(request.integer("gid"), request.text("stat4"));
     return {std::string(kAccepted)};
 }
 
-ClubService::Outcome ClubService::gameStatistics(const DecodedRequest& request) {
+Outcome ClubService::gameStatistics(const DecodedRequest& request) {
     std::vector<qint64> counters;
     for (int i = 1; i <= kGameCounters; ++i) counters.push_back(request.integer("R" + std::to_string(i)));
     if (!std::all_of(counters.begin(), counters.end(), [](qint64 c) { return isCounterStep(static_cast<int>(c)); }))

@@ -5,7 +5,9 @@
 
 #include "club_store.h"
 #include "password_hash.h"
+#include "reply_text.h"
 #include "request_decoder.h"
+#include "tournament_desk.h"
 
 namespace kirra::service {
 
@@ -14,18 +16,14 @@ namespace kirra::service {
 // success leaves the database as it was.
 class ClubService {
 public:
-    ClubService(ClubStore& store, qint64 startBalance);
+    // `tournamentKey`: what the tournament game server must show; none refuses its requests.
+    ClubService(ClubStore& store, qint64 startBalance, std::optional<std::string> tournamentKey = std::nullopt);
 
-    std::string answer(Service service, std::string_view body);
+    // `caller`: the address the request came from.
+    std::string answer(Service service, std::string_view body, const std::string& caller = {});
 
 private:
-    // The reply's text without its closing "#", and whether the request's changes are kept.
-    struct Outcome {
-        std::string text;
-        bool keep = true;
-    };
-
-    Outcome handle(const DecodedRequest& request);
+    Outcome handle(const DecodedRequest& request, const std::string& caller);
     bool authenticated(const DecodedRequest& request);
 
     Outcome registerAccount(const DecodedRequest& request);
@@ -48,6 +46,7 @@ private:
     ClubStore& store_;
     PasswordHasher passwords_;
     qint64 startBalance_;
+    TournamentDesk tournament_;
 };
 
 // Qivs paid for a cycle record that reaches the account table's first place, or places 2 to 10.

@@ -57,12 +57,35 @@ QStringList schema(bool postgres) {
                        " x7 BIGINT NOT NULL DEFAULT 0, x8 BIGINT NOT NULL DEFAULT 0, x9 BIGINT NOT NULL DEFAULT 0,"
                        " x10 BIGINT NOT NULL DEFAULT 0, x11 BIGINT NOT NULL DEFAULT 0, x12 BIGINT NOT NULL DEFAULT 0,"
                        " staty BIGINT NOT NULL DEFAULT 0, statz TEXT)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tournament_players ("
+                       " nick TEXT PRIMARY KEY REFERENCES accounts (nick),"
+                       " score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0,"
+                       " rating BIGINT NOT NULL DEFAULT 0)"),
+        // A nick holds one seat at most; a free seat has no row.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tournament_seats ("
+                       " table_number BIGINT NOT NULL CHECK (table_number BETWEEN 1 AND 10),"
+                       " seat BIGINT NOT NULL CHECK (seat BETWEEN 1 AND 2),"
+                       " nick TEXT NOT NULL UNIQUE REFERENCES accounts (nick),"
+                       " country TEXT, city TEXT, sex TEXT, ip TEXT, caller TEXT NOT NULL,"
+                       " PRIMARY KEY (table_number, seat))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS game_server ("
+                       " id BIGINT PRIMARY KEY CHECK (id = 1), ip TEXT, port_base BIGINT NOT NULL,"
+                       " greeting TEXT, reported_at BIGINT NOT NULL)"),
     };
 }
 
 QString uniqueConnectionName() {
     static QAtomicInt next;
     return QStringLiteral("kirra-club-%1").arg(next.fetchAndAddRelaxed(1));
+}
+
+TournamentSeat tournamentSeatOf(const QVariantList& v, int from) {
+    return {utf8(v[from]),
+            utf8(v[from + 1]),
+            utf8(v[from + 2]),
+            utf8(v[from + 3]),
+            utf8(v[from + 4]),
+            {v[from + 5].toLongLong(), v[from + 6].toLongLong(), v[from + 7].toLongLong()}};
 }
 
 PlacedRecord placedRecord(const QVariantList& values, qint64 gid) {
@@ -366,6 +389,104 @@ std::vector<PlacedRecord> ClubStore::ownRecords(qint64 gid, const std::string& n
         records.back().place = v[9].toLongLong();
     }
     return records;
+}
+
+std::vector<std::pair<std::pair<int, int>, TournamentSeat>> ClubStore::tournamentSeats() {
+    std::vector<std::pair<std::pair<int, int>, TournamentSeat>> seats;
+    for (const auto& v : rows("SELECT s.table_number, s.seat, s.nick, s.country, s.city, s.sex, s.ip,"
+                              " COALESCE(p.score, 0), COALESCE(p.kon, 0), COALESCE(p.rating, 0)"
+                              " FROM tournament_seats s LEFT JOIN tournament_players p ON p.nick = s.nick",
+                              {}))
+        seats.push_back({{v[0].toInt(), v[1].toInt()}, tournamentSeatOf(v, 2)});
+    return seats;
+}
+
+std::optional<TournamentSeat> ClubStore::tournamentSeat(int table, int seat) {
+    const auto found =
+        row("SELECT s.nick, s.country, s.city, s.sex, s.ip, COALESCE(p.score, 0), COALESCE(p.kon, 0),"
+            " COALESCE(p.rating, 0) FROM tournament_seats s LEFT JOIN tournament_players p ON p.nick = s.nick"
+            " WHERE s.table_number = ? AND s.seat = ?",
+            {table, seat});
+    if (!found) return std::nullopt;
+    return tournamentSeatOf(*found, 0);
+}
+
+std::optional<std::string> ClubStore::seatCaller(int table, int seat) {
+    const auto found = row("SELECT caller FROM tournament_seats WHERE table_number = ? AND seat = ?", {table, seat});
+    if (!found) return std::nullopt;
+    return utf8(found->at(0));
+}
+
+bool ClubStore::isSeated(const std::string& nick) {
+    return row("SELECT 1 FROM tournament_seats WHERE nick = ?", {bound(nick)}).has_value();
+}
+
+bool ClubStore::takeSeat(int table, int seat, const TournamentSeat& h, const std::string& caller) {
+    return changed("INSERT INTO tournament_seats (table_number, seat, nick, country, city, sex, ip, caller)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                   {table, seat, bound(h.nick), bound(h.country), bound(h.city), bound(h.sex), bound(h.ip),
+                    bound(caller)}) == 1;
+}
+
+void ClubStore::freeSeat(int table, int seat) {
+    changed("DELETE FROM tournament_seats WHERE table_number = ? AND seat = ?", {table, seat});
+}
+
+void ClubStore::freeTable(int table) {
+    changed("DELETE FROM tournament_seats WHERE table_number = ?", {table});
+}
+
+std::optional<TournamentStanding> ClubStore::tournamentStanding(const std::string& nick) {
+    const auto found = row(
+        "SELECT COALESCE(p.score, 0), COALESCE(p.kon, 0), COALESCE(p.rating, 0)"
+        " FROM accounts a LEFT JOIN tournament_players p ON p.nick = a.nick WHERE a.nick = ?",
+        {bound(nick)});
+    if (!found) return std::nullopt;
+    return TournamentStanding{found->at(0).toLongLong(), found->at(1).toLongLong(), found->at(2).toLongLong()};
+}
+
+void ClubStore::saveTournamentStanding(const std::string& nick, const TournamentStanding& s) {
+    changed("INSERT INTO tournament_players (nick, score, kon, rating) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (nick) DO UPDATE SET score = excluded.score, kon = excluded.kon, rating = excluded.rating",
+            {bound(nick), s.score, s.kon, s.rating});
+}
+
+// One statement per order: a column name cannot be a bound value.
+std::vector<TournamentLeader> ClubStore::tournamentLeaders(TournamentOrder order, int limit) {
+    static constexpr const char* kLeaders[] = {
+        "SELECT a.nick, a.city, a.country2, a.sex, p.score FROM tournament_players p JOIN accounts a"
+        " ON a.nick = p.nick WHERE p.kon > 0 ORDER BY p.score DESC, p.kon DESC, a.nick LIMIT ?",
+        "SELECT a.nick, a.city, a.country2, a.sex, p.rating FROM tournament_players p JOIN accounts a"
+        " ON a.nick = p.nick WHERE p.kon > 0 ORDER BY p.rating DESC, p.kon DESC, a.nick LIMIT ?",
+        "SELECT a.nick, a.city, a.country2, a.sex, p.kon FROM tournament_players p JOIN accounts a"
+        " ON a.nick = p.nick WHERE p.kon > 0 ORDER BY p.kon DESC, p.score DESC, a.nick LIMIT ?",
+    };
+    std::vector<TournamentLeader> leaders;
+    for (const auto& v : rows(kLeaders[static_cast<int>(order)], {limit}))
+        leaders.push_back({utf8(v[0]), utf8(v[1]), utf8(v[2]), utf8(v[3]), v[4].toLongLong()});
+    return leaders;
+}
+
+qint64 ClubStore::tournamentAbove(TournamentOrder order, qint64 value) {
+    static constexpr const char* kAbove[] = {
+        "SELECT COUNT(*) FROM tournament_players WHERE kon > 0 AND score > ?",
+        "SELECT COUNT(*) FROM tournament_players WHERE kon > 0 AND rating > ?",
+        "SELECT COUNT(*) FROM tournament_players WHERE kon > 0 AND kon > ?",
+    };
+    return count(kAbove[static_cast<int>(order)], {value});
+}
+
+std::optional<GameServer> ClubStore::gameServer() {
+    const auto found = row("SELECT ip, port_base, greeting, reported_at FROM game_server WHERE id = 1", {});
+    if (!found) return std::nullopt;
+    return GameServer{utf8(found->at(0)), found->at(1).toLongLong(), utf8(found->at(2)), found->at(3).toLongLong()};
+}
+
+void ClubStore::saveGameServer(const GameServer& server) {
+    changed("INSERT INTO game_server (id, ip, port_base, greeting, reported_at) VALUES (1, ?, ?, ?, ?)"
+            " ON CONFLICT (id) DO UPDATE SET ip = excluded.ip, port_base = excluded.port_base,"
+            " greeting = excluded.greeting, reported_at = excluded.reported_at",
+            {bound(server.ip), server.portBase, bound(server.greeting), server.reportedAt});
 }
 
 Statistics ClubStore::statistics(qint64 gid) {

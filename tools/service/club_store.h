@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kirra::service {
@@ -64,6 +65,35 @@ struct Statistics {
     std::string statZ;
 };
 
+// A player's tournament standing: the sum of the margins, the games and their rounded mean.
+struct TournamentStanding {
+    qint64 score = 0;
+    qint64 kon = 0;
+    qint64 rating = 0;
+};
+
+// A held seat at a tournament table, as the tables list shows it.
+struct TournamentSeat {
+    std::string nick, country, city, sex, ip;
+    TournamentStanding standing;
+};
+
+// One row of the tournament's top ten; the value is the score, rating or games of its order.
+struct TournamentLeader {
+    std::string nick, city, country, sex;
+    qint64 value = 0;
+};
+
+enum class TournamentOrder { Score, Rating, Games };
+
+// The tournament game server as it last reported itself.
+struct GameServer {
+    std::string ip;
+    qint64 portBase = 0;
+    std::string greeting;
+    qint64 reportedAt = 0;  // seconds since the epoch
+};
+
 // The club's database through Qt SQL: an SQLite file, or a PostgreSQL database for a club that
 // runs several servers. Every statement is prepared once per connection and reused; texts are
 // UTF-8 on this side. Each request runs in one transaction.
@@ -107,6 +137,25 @@ public:
     qint64 categoryCount(qint64 gid);
     std::vector<PlacedRecord> topRecords(qint64 gid, int limit);
     std::vector<PlacedRecord> ownRecords(qint64 gid, const std::string& nick, const std::string& city, int limit);
+
+    // Tournament seats; a row stands for a held seat, `caller` is the address that took it.
+    std::vector<std::pair<std::pair<int, int>, TournamentSeat>> tournamentSeats();
+    std::optional<TournamentSeat> tournamentSeat(int table, int seat);
+    std::optional<std::string> seatCaller(int table, int seat);
+    bool isSeated(const std::string& nick);
+    // False when the seat or the nick was taken meanwhile.
+    bool takeSeat(int table, int seat, const TournamentSeat& holder, const std::string& caller);
+    void freeSeat(int table, int seat);
+    void freeTable(int table);
+
+    // nullopt for a nick without an account; zeros for an account without tournament games.
+    std::optional<TournamentStanding> tournamentStanding(const std::string& nick);
+    void saveTournamentStanding(const std::string& nick, const TournamentStanding& standing);
+    std::vector<TournamentLeader> tournamentLeaders(TournamentOrder order, int limit);
+    qint64 tournamentAbove(TournamentOrder order, qint64 value);
+
+    std::optional<GameServer> gameServer();
+    void saveGameServer(const GameServer& server);
 
     Statistics statistics(qint64 gid);
     void addStarts(qint64 gid, qint64 starts, qint64 uniqueStarts);

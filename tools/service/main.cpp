@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     if (!store) return failure(1, QStringLiteral("cannot open the database %1: %2").arg(options.database, error));
     if (options.credit) return topUp(*store, *options.credit);
 
-    ClubService service(*store, options.startBalance);
+    std::optional<std::string> tournamentKey;
+    if (options.tournamentKey) tournamentKey = options.tournamentKey->toStdString();
+    ClubService service(*store, options.startBalance, tournamentKey);
     ClubHttpServer server(service, {avatarFolder(options), options.packFolder, options.pauseChat, options.pauseTopTen});
     const quint16 port = server.listen(options.port);
     if (port == 0) return failure(1, QStringLiteral("cannot listen on port %1").arg(options.port));

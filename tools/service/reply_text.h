@@ -10,6 +10,12 @@ namespace kirra::service {
 // the first "$", data after it, and one "#" that carries no data ends every reply.
 inline constexpr std::string_view kRefused = "no#";
 
+// A reply's text without its closing "#", and whether the request's changes are kept.
+struct Outcome {
+    std::string text;
+    bool keep = true;
+};
+
 // The reply's bytes: `text` in Windows-1251 with the closing "#". A text without a Windows-1251
 // form (stored data damaged behind the server's back) is refused rather than altered.
 std::string finishedReply(std::string_view text);

@@ -36,6 +36,8 @@ struct CallSpec {
     std::vector<std::string> present;  // names that select the call
     std::vector<std::string> absent;   // names that must not be there
     std::vector<FieldRule> fields;
+    int seat = 0;
+    char order = 0;
 };
 
 constexpr std::size_t kNickLength = 12;
@@ -74,10 +76,60 @@ std::vector<FieldRule> gameStatisticsFields() {
     return fields;
 }
 
-const std::vector<CallSpec>& callSpecs() {
+const std::string kGame = std::to_string(kGameNumber);
+
+// A seat's record as the take-seat request carries it, every name ending in the seat digit.
+std::vector<FieldRule> takeSeatFields(int seat) {
+    const std::string digit = std::to_string(seat);
+    return {{"gid", Kind::Integer},
+            {"num", Kind::Integer},
+            {"can", Kind::Integer},
+            {"pw", Kind::Password, false},  // only when taking the seat
+            {"nick" + digit, Kind::Nick},
+            {"score" + digit, Kind::Integer},
+            {"kon" + digit, Kind::Integer},
+            {"rating" + digit, Kind::Integer},
+            {"country" + digit, Kind::Word},
+            {"city" + digit, Kind::Word},
+            {"sex" + digit, Kind::Letter},
+            {"ip" + digit, Kind::Word}};
+}
+
+void addTournamentSpecs(std::vector<CallSpec>& specs) {
     using enum Request;
     using enum Service;
-    static const std::vector<CallSpec> specs{
+    const std::vector<FieldRule> game{{"gid", Kind::Integer}};
+    specs.push_back({Tables, Tournament, {"readtable10" + kGame}, {}, game});
+    for (const int seat : {1, 2}) {
+        const std::string digit = std::to_string(seat);
+        specs.push_back({TakeSeat, Tournament, {"clienton" + digit}, {}, takeSeatFields(seat), seat});
+        specs.push_back({ReadSeat, Tournament, {"readclient" + digit}, {},
+                         {{"gid", Kind::Integer}, {"num", Kind::Integer}}, seat});
+    }
+    specs.push_back({ServerState, Tournament, {"serverinforead"}, {}, game});
+    specs.push_back({TournamentRating, Tournament, {"readrating" + kGame}, {}, {{"nick", Kind::Nick}}});
+    for (const char order : kTournamentOrders) {
+        specs.push_back({TournamentTopTen, Tournament, {"top10" + std::string(1, order) + kGame}, {},
+                         {{"nick", Kind::Nick, false}}, 0, order});
+        specs.push_back({TournamentPlace, Tournament, {"place" + std::string(1, order) + kGame}, {},
+                         {{tournamentPlaceField(order), Kind::Integer}}, 0, order});
+    }
+    specs.push_back({TournamentServer, Tournament, {"tourserver"}, {},
+                     {{"key", Kind::Word}, {"ip", Kind::Word}, {"port", Kind::Integer}, {"greeting", Kind::Word}}});
+    specs.push_back({TournamentResult, Tournament, {"tourresult"}, {},
+                     {{"key", Kind::Word},
+                      {"num", Kind::Integer},
+                      {"nick1", Kind::Nick},
+                      {"nick2", Kind::Nick},
+                      {"result1", Kind::Integer}}});
+    specs.push_back({TournamentSeatFree, Tournament, {"tourfree"}, {},
+                     {{"key", Kind::Word}, {"num", Kind::Integer}, {"seat", Kind::Integer}}});
+}
+
+std::vector<CallSpec> clubSpecs() {
+    using enum Request;
+    using enum Service;
+    return {
         {Register, Account, {"dater"}, {}, registerFields()},
         {Login, Account, {"label0"}, {}, {{"nick", Kind::Nick}, {"pw", Kind::Password}}},
         {MemberCount, Account, {"label1"}, {}, {}},
@@ -114,6 +166,14 @@ const std::vector<CallSpec>& callSpecs() {
         {Like, Statistics, {"stat3"}, {}, {{"gid", Kind::Integer}, {"stat3", Kind::Integer}, {"stat4", Kind::Nick}}},
         {GameStatistics, Statistics, {"R1"}, {}, gameStatisticsFields()},
     };
+}
+
+const std::vector<CallSpec>& callSpecs() {
+    static const std::vector<CallSpec> specs = [] {
+        auto specs = clubSpecs();
+        addTournamentSpecs(specs);
+        return specs;
+    }();
     return specs;
 }
 
@@ -289,13 +349,21 @@ std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
         if (!valid(found->second, rule.kind)) return std::nullopt;
         if (rule.kind == Kind::Tail) found->second.pop_back();
     }
-    return DecodedRequest{spec.call, std::move(fields)};
+    return DecodedRequest{spec.call, std::move(fields), spec.seat, spec.order};
 }
 
 }  // namespace
 
 std::string accountField(std::string_view name) {
     return std::string(kAccountFieldPrefix) + std::string(name);
+}
+
+std::string tournamentPlaceField(char order) {
+    switch (order) {
+        case 's': return "score1";
+        case 'r': return "rating1";
+        default: return "kon1";
+    }
 }
 
 std::optional<DecodedRequest> decodeRequest(Service service, std::string_view body) {

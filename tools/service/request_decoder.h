@@ -12,8 +12,10 @@ namespace kirra::service {
 // A request that was identified by its path and selectors and whose fields all passed their
 // checks. Values are UTF-8; an optional field that was not sent reads as empty text or 0.
 struct DecodedRequest {
-    Request call;  // any of the client's request table but the tournament's
+    Request call;
     std::map<std::string, std::string, std::less<>> fields;
+    int seat = 0;    // take seat, read seat: the seat its selector names (1 or 2)
+    char order = 0;  // tournament top ten and place: 's' score, 'r' rating, 'k' games
 
     std::string text(std::string_view name) const;
     int integer(std::string_view name) const;
@@ -36,5 +38,9 @@ inline constexpr std::string_view kProfileFields[] = {
 };
 
 inline constexpr int kGameCounters = 12;
+
+// The letters of the tournament's orders and the field each place request carries its value in.
+inline constexpr char kTournamentOrders[] = {'s', 'r', 'k'};
+std::string tournamentPlaceField(char order);
 
 }  // namespace kirra::service

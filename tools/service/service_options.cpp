@@ -54,6 +54,9 @@ std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arg
             const auto balance = wholeNumber(*first, 0, kMaxQivs);
             if (!balance) return QStringLiteral("--start-balance takes a number of Qivs, not %1").arg(*first);
             options.startBalance = *balance;
+        } else if (name == QLatin1String("--tournament-key")) {
+            if (first->isEmpty() || first->contains(u' ')) return QStringLiteral("--tournament-key takes a word");
+            options.tournamentKey = *first;
         } else if (name == QLatin1String("--credit")) {
             const auto amount = value(2);
             if (!amount) return QStringLiteral("--credit needs a nick and an amount");

@@ -21,6 +21,7 @@ struct ServiceOptions {
     qint64 startBalance = 0;
     bool pauseChat = false;
     bool pauseTopTen = false;
+    std::optional<QString> tournamentKey;  // the tournament game server's key; none: its requests are refused
     std::optional<Credit> credit;
 };
 

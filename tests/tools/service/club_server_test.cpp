@@ -323,7 +323,8 @@ TEST_P(ClubServerTest, DamagedBodiesAreRefusedAndChangeNothing) {
         {"/records", "rgid=63&rgid=64"},
         {"/stats", "gid=63&stat1=1&stat2=1&stat3=1&stat4=Ann"},
         {"/stats", "gid=63&stat3=1&stat4=A nn"},
-        {"/tournament", "readtable1063=0&&gid=63"},
+        {"/tournament", "readtable1063=0&&gid=64"},
+        {"/tournament", "tourresult=0&key=&num=1&nick1=Ann&nick2=Ann&result1=5"},
     };
     for (const auto& [path, body] : bodies) {
         const HttpReply reply = client_->post(path, body);

@@ -97,6 +97,58 @@ TEST(RequestDecoder, IdentifiesEveryCallAsTheClientSendsIt) {
     }
 }
 
+struct TournamentCase {
+    Request call;
+    Body fields;
+    int seat = 0;
+    char order = 0;
+};
+
+Body takeSeat(const std::string& digit) {
+    Body fields{{"clienton" + digit, "0"}, {"gid", "63"}, {"num", "4"}, {"can", "1"}, {"pw", "secret"}};
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"nick", "Ann"}, {"score", "-20"}, {"kon", "3"}, {"rating", "-7"}, {"country", "Russia"},
+             {"city", "Omsk"}, {"sex", "W"}, {"ip", "10.0.0.5"}})
+        fields.push_back({name + digit, value});
+    return fields;
+}
+
+TEST(RequestDecoder, IdentifiesTheTournamentsCallsWithTheirSeatAndOrder) {
+    using enum Request;
+    const std::vector<TournamentCase> cases{
+        {Tables, {{"readtable1063", "0"}, {"gid", "63"}}},
+        {TakeSeat, takeSeat("1"), 1},
+        {TakeSeat, takeSeat("2"), 2},
+        {ReadSeat, {{"readclient2", "0"}, {"gid", "63"}, {"num", "10"}}, 2},
+        {ServerState, {{"serverinforead", "0"}, {"gid", "63"}}},
+        {TournamentRating, {{"readrating63", "0"}, {"nick", "Ann"}}},
+        {TournamentTopTen, {{"top10s63", "0"}, {"nick", "z"}}, 0, 's'},
+        {TournamentTopTen, {{"top10k63", "0"}, {"nick", "z"}}, 0, 'k'},
+        {TournamentPlace, {{"placer63", "0"}, {"rating1", "-12"}}, 0, 'r'},
+        {TournamentPlace, {{"placek63", "0"}, {"kon1", "7"}}, 0, 'k'},
+        {TournamentServer,
+         {{"tourserver", "0"}, {"key", "k3y"}, {"ip", "127.0.0.1"}, {"port", "41000"}, {"greeting", "Hello_all"}}},
+        {TournamentResult,
+         {{"tourresult", "0"}, {"key", "k3y"}, {"num", "2"}, {"nick1", "Ann"}, {"nick2", "Bob"}, {"result1", "-300"}}},
+        {TournamentSeatFree, {{"tourfree", "0"}, {"key", "k3y"}, {"num", "2"}, {"seat", "1"}}},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = decodeRequest(Service::Tournament, clientBody(c.call, c.fields));
+        ASSERT_TRUE(decoded.has_value()) << static_cast<int>(c.call);
+        EXPECT_EQ(decoded->call, c.call);
+        EXPECT_EQ(decoded->seat, c.seat);
+        EXPECT_EQ(decoded->order, c.order);
+        for (const auto& field : c.fields) EXPECT_EQ(decoded->text(field.name), field.value) << field.name;
+        EXPECT_FALSE(decodeRequest(Service::Account, clientBody(c.call, c.fields))) << static_cast<int>(c.call);
+    }
+    // A seat's fields carry its own digit; the other seat's names are foreign to it.
+    auto mixed = takeSeat("1");
+    mixed.push_back({"nick2", "Bob"});
+    EXPECT_FALSE(decodeRequest(Service::Tournament, clientBody(TakeSeat, mixed)));
+    EXPECT_FALSE(decodeRequest(Service::Tournament, clientBody(TakeSeat, {{"clienton3", "0"}, {"gid", "63"}})));
+    EXPECT_FALSE(decodeRequest(Service::Tournament, clientBody(TournamentPlace, {{"places63", "0"}, {"kon1", "7"}})));
+}
+
 struct TextCase {
     const char* label;
     Service service;

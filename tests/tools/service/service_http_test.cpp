@@ -89,12 +89,13 @@ TEST_F(ServiceHttpTest, ConfigurationDocumentCarriesThePauseSwitches) {
     }
 }
 
-TEST_F(ServiceHttpTest, TellsTheCallerItsAddressAndRefusesTournamentRequestsForNow) {
+TEST_F(ServiceHttpTest, TellsTheCallerItsAddressAndListsTheTournamentsTables) {
     start();
     EXPECT_EQ(client_->get(QStringLiteral("/get_ip.php")).body, "127.0.0.1");
     const HttpReply tournament = client_->post(QStringLiteral("/tournament"), "readtable1063=0&&gid=63");
     EXPECT_EQ(tournament.status, 200);
-    EXPECT_EQ(tournament.body, "no#");
+    EXPECT_EQ(tournament.body.count("$X 0 X 0 X X 0 0 0 X X M X X 0 0 0 X X M X*"), 10) << tournament.body.toStdString();
+    EXPECT_TRUE(tournament.body.endsWith("*#"));
 }
 
 TEST_F(ServiceHttpTest, BodiesOverTheLimitAreRefusedAndTheServerCarriesOn) {
