@@ -46,6 +46,8 @@ void TournamentLink::release() {
     QTcpSocket* const socket = socket_;
     socket_ = nullptr;
     socket->disconnect(this);
+    // What was sent last (a result report) still leaves before the socket goes.
+    socket->flush();
     socket->abort();
     socket->deleteLater();
 }
