@@ -129,6 +129,7 @@ void MainWindow::beginTournamentGame(const Deck& deck) {
                     .playerName = account_.user.nick,
                     .opponentName = tournament_.opponent,
                     .fixedRules = tableRules(tournament_.table)};
+    parts_.records.chooseOnline(setup);
     showTable(setup);
     table_->input([this, deck] {
         if (!parts_.flow.peerDeal(deck, std::nullopt)) table_->noteRefusedMove();

@@ -115,6 +115,17 @@ TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
     EXPECT_EQ(bravo->kon, 1);
     EXPECT_EQ(alpha->score, -bravo->score);
     EXPECT_TRUE(club.readSeat(3, 1).value_or(TQivClient{}).vacant()) << "the table is free again";
+
+    // Each program wrote its game into its history as a tournament game, with its own margin.
+    for (const auto& [nick, margin] : {std::pair{"Alpha", alpha->score}, std::pair{"Bravo", bravo->score}}) {
+        QFile history(folder.filePath(QString(nick) + "/History/Kirra_I0001.hst"));
+        ASSERT_TRUE(history.open(QIODevice::ReadOnly)) << nick;
+        const auto rows = readHistoryRows(history.readAll().toStdString());
+        ASSERT_TRUE(rows) << nick;
+        ASSERT_EQ(rows->size(), 1u) << nick;
+        EXPECT_EQ(rows->front().kind, HistoryKind::Tournament) << nick;
+        EXPECT_EQ(std::stoi(rows->front().result), margin) << nick;
+    }
 }
 
 TEST_F(TournamentGame, NoGameServerOrALostOneEndsTheRunWithOneLine) {
