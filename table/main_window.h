@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +99,11 @@ public:
     // Whether seat 1 of the table is free, as the service lists it now.
     std::optional<bool> tournamentSeatOneFree(int table);
     TournamentLink& tournamentLink() { return tournamentLink_; }
+    // The tables window, only for a logged-in account.
+    void openTournamentTables();
+    // Gives the own seat up on the service (by the button, or released after an error) and
+    // closes the link.
+    void leaveTournamentSeat(SeatAction action);
 
     // Questions and windows are answered or closed by themselves (the demo).
     void setUnattended(bool on);
@@ -181,6 +187,7 @@ private:
         TQivClient own;
         std::string opponent;
     } tournament_;
+    QPointer<QDialog> tablesWindow_;
     QTimer moveClock_;
     int moveSecondsLeft_ = 0;
     ServiceClient serviceClient_;

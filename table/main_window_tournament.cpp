@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "sound_player.h"
+#include "tournament_tables_window.h"
 
 namespace kirra {
 
@@ -114,6 +115,48 @@ MainWindow::SeatOutcome MainWindow::takeTournamentSeat(int table, int seat) {
     return SeatOutcome::Seated;
 }
 
+void MainWindow::openTournamentTables() {
+    parts_.sounds.play("WOpenFo");
+    if (!account_.loggedIn()) {
+        tellModally(this, QMessageBox::Information, texts_(Word::LogInToYourAccount), texts_);
+        return;
+    }
+    const TQivUser& user = account_.user;
+    const TQivClient own{.nick = user.nick, .country = user.country1, .city = user.city, .sex = user.sex,
+                         .ip = ownAddress()};
+    const auto takeSeat = [this](int table, int seat) {
+        const SeatOutcome outcome = takeTournamentSeat(table, seat);
+        if (outcome == SeatOutcome::SameAddress)
+            tellModally(this, QMessageBox::Warning, texts_(Word::ThisTableIsAlreadyOccupiedByAPlayerWithYourIp), texts_);
+        else if (outcome != SeatOutcome::Seated)
+            parts_.sounds.play("WWrongs");
+        return outcome == SeatOutcome::Seated;
+    };
+    const auto seating = [this] {
+        const bool playing = parts_.engine.state().tableActive && isTournamentGame(parts_.engine.state().mode);
+        return playing ? TournamentTablesWindow::Seating{}
+                       : TournamentTablesWindow::Seating{.table = tournament_.table, .seat = tournament_.seat};
+    };
+    TournamentTablesWindow window(club_, own, texts_, takeSeat, [this](SeatAction action) { leaveTournamentSeat(action); },
+                                  seating, scale().scale(), this);
+    tablesWindow_ = &window;
+    window.exec();
+}
+
+void MainWindow::leaveTournamentSeat(SeatAction action) {
+    if (tournament_.table == 0) return;
+    const char sex = action == SeatAction::Release ? 'M' : 'X';
+    const bool done = club_.takeSeat(tournament_.table, tournament_.seat, action, vacantClient(sex)) ==
+                      TakeSeatResult::Done;
+    if (!done && action == SeatAction::Leave) {
+        parts_.sounds.play("WWrongs");
+        return;
+    }
+    tournamentLink_.send(kLeaveSeatText);
+    tournamentLink_.close();
+    tournament_ = {};
+}
+
 // The first deal after the connect message begins the game: both seats as the service lists
 // them give the opponent's name and the own record.
 void MainWindow::beginTournamentGame(const Deck& deck) {
@@ -130,6 +173,7 @@ void MainWindow::beginTournamentGame(const Deck& deck) {
                     .opponentName = tournament_.opponent,
                     .fixedRules = tableRules(tournament_.table)};
     parts_.records.chooseOnline(setup);
+    if (tablesWindow_) tablesWindow_->reject();
     showTable(setup);
     table_->input([this, deck] {
         if (!parts_.flow.peerDeal(deck, std::nullopt)) table_->noteRefusedMove();
@@ -167,11 +211,9 @@ void MainWindow::tournamentLinkLost(const QString& reason) {
         table_->closeChat();
         moveClock_.stop();
         if (!parts_.flow.tournamentLinkLost() && parts_.engine.state().tableActive) return;
-        if (!isTournamentGame(parts_.engine.state().mode) && tournament_.table != 0) {
-            // Seated but no game yet: the seat is given up on the service.
-            club_.takeSeat(tournament_.table, tournament_.seat, SeatAction::Release, vacantClient('M'));
-            tournament_ = {};
-        }
+        // Seated but no game yet: the seat is given up on the service.
+        const GameState& s = parts_.engine.state();
+        if (!s.tableActive || !isTournamentGame(s.mode)) leaveTournamentSeat(SeatAction::Release);
         tellTournament(reason);
     });
 }
