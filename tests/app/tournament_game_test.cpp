@@ -115,6 +115,11 @@ TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
     EXPECT_EQ(bravo->kon, 1);
     EXPECT_EQ(alpha->score, -bravo->score);
     EXPECT_TRUE(club.readSeat(3, 1).value_or(TQivClient{}).vacant()) << "the table is free again";
+    const auto top = club.tournamentTopTen(TournamentOrder::Games);
+    ASSERT_TRUE(top);
+    EXPECT_EQ((*top)[0].score, 1);
+    EXPECT_EQ((*top)[1].score, 1);
+    EXPECT_EQ((*top)[2].nick, "#");
 
     // Each program wrote its game into its history as a tournament game, with its own margin.
     for (const auto& [nick, margin] : {std::pair{"Alpha", alpha->score}, std::pair{"Bravo", bravo->score}}) {
