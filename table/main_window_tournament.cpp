@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "sound_player.h"
 #include "tournament_tables_window.h"
+#include "tournament_top_ten_window.h"
 
 namespace kirra {
 
@@ -139,6 +140,10 @@ void MainWindow::openTournamentTables() {
     };
     TournamentTablesWindow window(club_, own, texts_, takeSeat, [this](SeatAction action) { leaveTournamentSeat(action); },
                                   seating, scale().scale(), this);
+    window.openTopTen = [this, own, &window] {
+        TournamentTopTenWindow topTen(club_, own, parts_.pictures, texts_, scale().scale(), &window);
+        topTen.exec();
+    };
     tablesWindow_ = &window;
     window.exec();
 }

@@ -66,8 +66,10 @@ TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own,
     auto* buttons = new QHBoxLayout;
     auto* close = new TQivCardsButton(texts(Word::Close));
     close->setObjectName("close");
+    auto* topTen = new TQivCardsButton(texts(Word::Top10));
+    topTen->setObjectName("topTen");
     refresh_->setObjectName("refresh");
-    for (TQivCardsButton* button : {refresh_, close}) {
+    for (TQivCardsButton* button : {refresh_, topTen, close}) {
         scaleButtonHeight(*button, scale);
         buttons->addWidget(button);
     }
@@ -75,6 +77,9 @@ TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own,
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(refresh_, &QPushButton::clicked, this, &TournamentTablesWindow::refreshTables);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(topTen, &QPushButton::clicked, this, [this] {
+        if (openTopTen) openTopTen();
+    });
 
     refreshTimer_.setInterval(kRefreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] {

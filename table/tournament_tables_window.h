@@ -32,6 +32,8 @@ public:
                            std::function<Seating()> seating, double scale = 1.0, QWidget* parent = nullptr);
 
     void refreshTables();
+    // Opens the tournament's top ten.
+    std::function<void()> openTopTen;
     // The seat button of table 1..10, seat 1..2.
     TQivCardsButton* seatButton(int table, int seat) const;
 

@@ -5,7 +5,10 @@
 #include <QLabel>
 
 #include "club_server.h"
+#include "table/pictures.h"
 #include "table/qiv_cards_button.h"
+#include "table/tournament_top_ten_window.h"
+#include "table/world_rows_view.h"
 #include "table/tournament_seats.h"
 #include "table/tournament_tables_window.h"
 
@@ -113,6 +116,30 @@ TEST(TournamentTablesWindow, AClubThatDoesNotAnswerSaysNoConnect) {
     EXPECT_TRUE(window->findChild<QLabel*>("ownPanel")->text().contains(texts(Word::NoConnect)));
     EXPECT_FALSE(window->seatButton(1, 1)->isEnabled());
     EXPECT_TRUE(opened.leaves.empty()) << "seated nowhere, nothing to give up";
+}
+
+TEST(TournamentTopTenWindow, TheOwnPlaceAndItsMedalInEachOrder) {
+    ClubServer server;
+    ASSERT_TRUE(server.running());
+    DeadClub dead;
+    Pictures pictures;
+    const Texts texts;
+    struct Case {
+        OnlineClub* club;
+        QString place;
+        bool medal;
+    };
+    for (const Case& c : {Case{&server.club(), texts(Word::YourPlace) + ": 1", true},
+                          Case{dead.club.get(), texts(Word::YourPlace) + ": " + texts(Word::NoConnect), false}}) {
+        TournamentTopTenWindow window(*c.club, player("Me", 0), pictures, texts);
+        for (const char* order : {"orders", "orderr", "orderk"}) {
+            window.findChild<TQivCardsButton*>(order)->click();
+            EXPECT_EQ(window.findChild<QLabel*>("place")->text(), c.place) << order;
+            EXPECT_EQ(!window.findChild<QLabel*>("medal")->pixmap().isNull(), c.medal) << order;
+            // Nobody has played in the tournament yet; a club that does not answer has no table.
+            EXPECT_EQ(window.table().rows().has_value(), c.medal) << order;
+        }
+    }
 }
 
 }  // namespace
