@@ -4,6 +4,7 @@
 #include <QNetworkInterface>
 
 #include "engine/buttons.h"
+#include "engine/cp1251.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "sound_player.h"
@@ -18,6 +19,7 @@ constexpr int kMoveSeconds = 26;
 // The last seconds of a move tick with the other sound.
 constexpr int kHurrySeconds = 7;
 constexpr int kLastStart500Table = 5;
+constexpr int kTournamentChatLength = 15;
 const QString kLoopback = QStringLiteral("127.0.0.1");
 
 // Tables 1 to 5 play the short game; rounding on, bolts and the barrel off everywhere.
@@ -48,6 +50,15 @@ void MainWindow::wireTournament() {
     table_->onCloseConnections = [this] {
         link_.close();
         tournamentLink_.close();
+    };
+    table_->onSendChat = [this](const QString& text) {
+        if (!isTournamentGame(parts_.engine.state().mode)) {
+            link_.sendChat(text);
+            return;
+        }
+        // A chat line fits one frame; the table's field takes only what Windows-1251 can carry.
+        const auto bytes = utf8ToCp1251(text.left(kTournamentChatLength).toStdString());
+        if (bytes) tournamentLink_.send("s" + *bytes);
     };
     table_->onTournamentEffect = [this](const Effect& effect) { tournamentEffect(effect); };
     moveClock_.setInterval(1000);
