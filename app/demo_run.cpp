@@ -14,7 +14,8 @@ constexpr int kRetryMs = 200;
 }  // namespace
 
 DemoRun::DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& records, int games,
-                 QString member, QString playerName, std::optional<Peer> peer, bool accountGames)
+                 QString member, QString playerName, std::optional<Peer> peer, bool accountGames,
+                 std::optional<int> tournamentTable)
     : window_(window),
       autopilot_(autopilot),
       records_(records),
@@ -22,7 +23,8 @@ DemoRun::DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& re
       member_(std::move(member)),
       name_(member_.isEmpty() ? std::move(playerName) : member_),
       peer_(std::move(peer)),
-      accountGames_(accountGames) {
+      accountGames_(accountGames),
+      tournamentTable_(tournamentTable) {
     window_.setUnattended(true);
     TableScreen& table = window_.table();
     table.onIdle = [this, &table] {
@@ -35,7 +37,9 @@ DemoRun::DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& re
 
     handshakeLimit_.setSingleShot(true);
     handshakeLimit_.setInterval(kHandshakeLimitMs);
-    connect(&handshakeLimit_, &QTimer::timeout, this, [this] { fail("kirra: no peer came for the network game"); });
+    connect(&handshakeLimit_, &QTimer::timeout, this, [this] {
+        fail(tournamentTable_ ? "kirra: no tournament game began at the table" : "kirra: no peer came for the network game");
+    });
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
     connect(&retry_, &QTimer::timeout, this, &DemoRun::meetPeer);
@@ -44,6 +48,7 @@ DemoRun::DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& re
         handshakeLimit_.stop();
         window_.beginNetworkGame(memberSlot(ClubKind::Network), {.name = name_.toStdString(), .password = ""});
     });
+    connect(&window_.tournamentLink(), &TournamentLink::dealReceived, &handshakeLimit_, &QTimer::stop);
     connect(&link, &PeerLink::connectProblemChanged, this, [this](bool problem) {
         if (problem && peer_ && !peer_->server && handshakeLimit_.isActive()) retry_.start();
     });
@@ -72,6 +77,10 @@ void DemoRun::nextGame() {
         if (window_.link().netState() != 1) meetPeer();  // the server may be listening already
         return;
     }
+    if (tournamentTable_) {
+        takeTournamentSeat();
+        return;
+    }
     if (accountGames_) {
         // The player ticks "Play global rating" for every game.
         window_.account().state = AccountState::PlayingForRating;
@@ -85,6 +94,20 @@ void DemoRun::meetPeer() {
     PeerLink& link = window_.link();
     if (peer_->server) link.listen(peer_->port, name_);
     else link.connectTo(peer_->host, peer_->port, name_);
+}
+
+// Seat 1 when it is free, else seat 2; then the game waits for the opponent and the first deal.
+void DemoRun::takeTournamentSeat() {
+    const int table = *tournamentTable_;
+    const bool firstFree = window_.tournamentSeatOneFree(table).value_or(false);
+    auto outcome = window_.takeTournamentSeat(table, firstFree ? 1 : 2);
+    // Another program took seat 1 in the meantime.
+    if (firstFree && outcome == MainWindow::SeatOutcome::Taken) outcome = window_.takeTournamentSeat(table, 2);
+    if (outcome != MainWindow::SeatOutcome::Seated) {
+        fail(QString("kirra: cannot take a seat at tournament table %1").arg(table));
+        return;
+    }
+    handshakeLimit_.start();
 }
 
 // The member of that name in the club, or a new player when there is none (or no member was named).

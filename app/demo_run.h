@@ -13,7 +13,7 @@ namespace kirra {
 
 // A headless run: the computer plays the local seat of N games, against the computer (for a
 // club member, or for the logged-in account's global rating) or, over a network link, against
-// another program, then the program leaves through the menu.
+// another program, or at a table of the online tournament, then the program leaves through the menu.
 class DemoRun : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +24,8 @@ public:
     };
 
     DemoRun(MainWindow& window, Autopilot& autopilot, const ClubRecords& records, int games,
-            QString member, QString playerName, std::optional<Peer> peer, bool accountGames = false);
+            QString member, QString playerName, std::optional<Peer> peer, bool accountGames = false,
+            std::optional<int> tournamentTable = std::nullopt);
 
     // Begins the first game (or meets the peer for it); false when the port cannot be served.
     bool start();
@@ -34,6 +35,7 @@ public:
 private:
     void nextGame();
     void meetPeer();
+    void takeTournamentSeat();
     int memberSlot(ClubKind kind) const;
     void fail(const QString& reason);
 
@@ -46,6 +48,7 @@ private:
     QString name_;
     std::optional<Peer> peer_;
     bool accountGames_;  // games for the global rating of the logged-in account
+    std::optional<int> tournamentTable_;  // games at this table of the online tournament
     QTimer handshakeLimit_;
     QTimer retry_;
     int exitCode_ = 0;

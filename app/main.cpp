@@ -18,6 +18,7 @@
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "online/service_endpoints.h"
+#include "online/tournament_requests.h"
 #include "table/club_endpoints.h"
 #include "table/cp1251_validator.h"
 #include "table/fonts.h"
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption serviceOption("service", "The club server at URL for every online service of this run.", "URL");
     const QCommandLineOption loginOption("login", "With --demo: play account games for the club account NICK:PASSWORD.", "NICK:PASSWORD");
     const QCommandLineOption calendarOption("calendar", "Print the calendar of the days FROM to TO (YYYY-MM-DD), then exit.", "FROM");
-    cli.addOptions({sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, serviceOption, loginOption, calendarOption});
+    const QCommandLineOption tableOption("table", "With --demo and --login: play at table T (1 to 10) of the online tournament.", "T");
+    cli.addOptions({tableOption, sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, serviceOption, loginOption, calendarOption});
     cli.addPositionalArgument("TO", "With --calendar: the last day to print.", "[TO]");
     cli.process(app);
     if (cli.isSet(calendarOption))
@@ -156,6 +158,14 @@ int main(int argc, char** argv) {
         if (peer || cli.isSet(asOption)) return refuse("--login plays account games, not network games or a member's");
         login = loginOf(cli.value(loginOption));
         if (!login) return refuse("--login needs NICK:PASSWORD");
+    }
+    std::optional<int> tournamentTable;
+    if (cli.isSet(tableOption)) {
+        bool number = false;
+        const int table = cli.value(tableOption).toInt(&number);
+        if (!number || table < 1 || table > kTournamentTableCount) return refuse("--table needs a table 1 to 10");
+        if (!login) return refuse("--table plays tournament games for the club account of --login");
+        tournamentTable = table;
     }
     std::optional<DealRecordFile> dealLog;
     if (cli.isSet(recordsOption)) {
@@ -248,7 +258,7 @@ int main(int argc, char** argv) {
     std::optional<DemoRun> run;
     if (demo) {
         run.emplace(window, autopilot, records, demoGames, demoMember, QString::fromStdString(settings.playerName), peer,
-                    login.has_value());
+                    login.has_value() && !tournamentTable, tournamentTable);
         if (!run->start()) return refuse("--serve cannot listen on that port");
     }
 

@@ -44,15 +44,15 @@ void ClubRecords::rename(const std::string& name, const std::string& password) {
     active_.member.password = password;
 }
 
-void ClubRecords::chooseAccount(const GameSetup& setup) {
+void ClubRecords::chooseOnline(const GameSetup& setup) {
     activeKind_ = ClubKind::Local;
-    active_ = ActiveMember{{.name = setup.playerName, .password = ""}, kAccountProfile};
+    active_ = ActiveMember{{.name = setup.playerName, .password = ""}, setup.profileSlot};
     newRating_ = setup.rating;
     lastPlace_ = 0;
 }
 
 void ClubRecords::storeMember(const GameState& state) {
-    if (active_.slot == kAccountProfile) return;
+    if (active_.slot == kAccountProfile || active_.slot == kTournamentProfile) return;
     ClubMember member = active_.member;
     newRating_ = localRating(member.games, member.rating, state.result, member.games + 1);
     member.rating = newRating_;
@@ -76,8 +76,11 @@ void ClubRecords::appendHistory(const GameState& state) {
     entry.players = active_.member.name;
     if (activeKind_ == ClubKind::Network) entry.players += "/" + state.seatName[1];
     entry.result = state.result;
-    entry.rating = newRating_;
+    const bool tournament = active_.slot == kTournamentProfile;
+    // A tournament game's line keeps the tournament score it leaves behind.
+    entry.rating = tournament ? state.total : newRating_;
     entry.kind = active_.slot == kAccountProfile      ? HistoryKind::Account
+                 : tournament                        ? HistoryKind::Tournament
                  : activeKind_ == ClubKind::Network ? HistoryKind::Network
                                                     : HistoryKind::Local;
     if (!kirra::appendHistory(historyFolder(), entry) && onWriteFailure) onWriteFailure(WriteFailure::History);

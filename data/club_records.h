@@ -46,9 +46,10 @@ public:
     // The game of a club member (slot 1..5) or of a new player (slot 6, with the name and
     // password the start dialog took).
     GameSetup choose(ClubKind kind, int slot, const ClubMember& newPlayer = {});
-    // The game of the logged-in club account: nothing of it goes into a club file (the service
-    // keeps its record); its history line is written once the service has settled the rating.
-    void chooseAccount(const GameSetup& setup);
+    // A game of the logged-in club account, an account or a tournament game by the setup's
+    // profile slot: nothing of it goes into a club file (the service keeps its record); an
+    // account game's history line is written once the service has settled the rating.
+    void chooseOnline(const GameSetup& setup);
     // The account's rating as the service settled it, for the history line that follows.
     void setAccountRating(double rating) { newRating_ = rating; }
     const ActiveMember& active() const { return active_; }

@@ -69,6 +69,9 @@ public:
     void requestClose();    // asks before the window closes during a game
     void abandonForExit();
     void tournamentTimeOut();
+    // The tournament game ends before its last deal: the opponent left or ran out of time (the
+    // game is summed up), or the server was lost (only the exit is left).
+    void cutTournamentGame(bool summingUp);
     void peerLost();  // the peer went away during a game: back to the menu, nothing scored
 
     Rules rules() const;

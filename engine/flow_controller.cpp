@@ -151,6 +151,29 @@ void FlowController::tournamentTimeOut() {
     engine_.tournamentTimeOut();
 }
 
+bool FlowController::tournamentOpponentGone() {
+    const GameState& st = s();
+    if (!st.tableActive || !isTournamentGame(st.mode) || st.gameOver) return false;
+    engine_.cutTournamentGame(true);
+    return true;
+}
+
+bool FlowController::tournamentLinkLost() {
+    const GameState& st = s();
+    if (!st.tableActive || !isTournamentGame(st.mode) || st.gameOver) return false;
+    engine_.cutTournamentGame(false);
+    return true;
+}
+
+bool FlowController::tournamentLinkEnded() {
+    const GameState& st = s();
+    if (!st.tableActive || !isTournamentGame(st.mode)) return false;
+    if (!st.gameOver) return tournamentLinkLost();
+    if (st.mode != GameMode::TournamentSeat2 || st.phase != Phase::GameOver || st.timedOut) return false;
+    engine_.sumUp();
+    return true;
+}
+
 bool FlowController::peerLost() {
     const GameState& st = s();
     if (!st.tableActive || !isNetworkGame(st.mode) || st.gameOver) return false;

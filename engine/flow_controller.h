@@ -28,6 +28,13 @@ public:
     bool peerDeal(const Deck& deck, const std::optional<Rules>& rules);
 
     void tournamentTimeOut();
+    // The game server's notices during a tournament game. The opponent left or ran out of time:
+    // the game goes to its summing up. The server was lost: only the exit is left. The server
+    // ended the link: seat 2, waiting after the last deal, sums its game up (seat 1 already did);
+    // a game still running is cut like a lost one. False when there was nothing to end.
+    bool tournamentOpponentGone();
+    bool tournamentLinkLost();
+    bool tournamentLinkEnded();
     // The peer of a running network game went away; after the game's end it is no news.
     bool peerLost();
     void requestLeave() { engine_.requestLeave(); }

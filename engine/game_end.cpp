@@ -88,4 +88,11 @@ void Engine::tournamentTimeOut() {
     s_.phase = Phase::GameOver;
 }
 
+void Engine::cutTournamentGame(bool summingUp) {
+    emit(fx::StopMoveClocks{});
+    s_.timedOut = !summingUp;
+    s_.gameOver = true;
+    s_.phase = Phase::GameOver;
+}
+
 }  // namespace kirra

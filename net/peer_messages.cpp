@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/deck_text.h"
+
 namespace kirra {
 
 namespace {
@@ -14,9 +16,7 @@ constexpr char kRuleOn = '\xC8';
 constexpr char kRuleOff = '\xCB';
 
 constexpr std::size_t kCardsAt = 1;
-constexpr std::size_t kRankValuesAt = kCardsAt + 2 * Deck::kSize;
-constexpr std::size_t kPointsAt = kRankValuesAt + Deck::kSize;
-constexpr std::size_t kRulesAt = kPointsAt + 2 * Deck::kSize;
+constexpr std::size_t kRulesAt = kCardsAt + kDeckTextSize;
 static_assert(kRulesAt + 5 == kDealMessageSize);
 
 std::string padded(std::string_view name) {
@@ -45,23 +45,6 @@ std::optional<int> digit(char c) {
     return c - '0';
 }
 
-std::optional<Deck> readCards(std::string_view text) {
-    Deck deck;
-    for (int slot = 1; slot <= Deck::kSize; ++slot) {
-        const std::size_t at = kCardsAt + 2 * (slot - 1);
-        const auto card = CardCode::fromBytes(text.substr(at, 2));
-        if (!card) return std::nullopt;
-        deck[slot] = *card;
-        const auto value = digit(text[kRankValuesAt + slot - 1]);
-        const auto tens = digit(text[kPointsAt + 2 * (slot - 1)]);
-        const auto ones = digit(text[kPointsAt + 2 * (slot - 1) + 1]);
-        if (!value || !tens || !ones) return std::nullopt;
-        if (*value != card->rankValue() || *tens * 10 + *ones != card->points()) return std::nullopt;
-    }
-    if (!deck.isComplete()) return std::nullopt;
-    return deck;
-}
-
 std::optional<Rules> readRules(std::string_view letters) {
     const auto start500 = readRuleLetter(letters[0]);
     const auto roundTo5 = readRuleLetter(letters[1]);
@@ -85,21 +68,14 @@ std::optional<std::string> readClientHello(std::string_view text) { return nameA
 std::optional<std::string> readServerAnswer(std::string_view text) { return nameAfter(kAnswerHead, text); }
 
 std::string dealMessageText(const Deck& deck, const Rules& rules) {
-    std::string cards, values, points;
-    for (int slot = 1; slot <= Deck::kSize; ++slot) {
-        cards += deck[slot].bytes();
-        values += std::to_string(deck[slot].rankValue() % 10);
-        const int p = deck[slot].points() % 100;
-        points += {static_cast<char>('0' + p / 10), static_cast<char>('0' + p % 10)};
-    }
     const char penalty = static_cast<char>('0' + rules.boltPenalty % 10);
-    return "b" + cards + values + points + ruleLetter(rules.start500) + ruleLetter(rules.roundTo5) +
+    return "b" + deckText(deck) + ruleLetter(rules.start500) + ruleLetter(rules.roundTo5) +
            ruleLetter(rules.bolts) + penalty + ruleLetter(rules.barrel);
 }
 
 std::optional<DealMessage> readDealMessage(std::string_view text) {
     if (text.size() != kDealMessageSize || text[0] != 'b') return std::nullopt;
-    const auto deck = readCards(text);
+    const auto deck = readDeckText(text.substr(kCardsAt, kDeckTextSize));
     const auto rules = readRules(text.substr(kRulesAt));
     if (!deck || !rules) return std::nullopt;
     return DealMessage{*deck, *rules};

@@ -117,6 +117,41 @@ bool OnlineClub::gameStatistics(const std::array<int, kGameCounterCount>& counte
     return reply && statisticsAccepted(*reply);
 }
 
+std::optional<TournamentTables> OnlineClub::tables() {
+    return readWith(post(Request::Tables, tablesFields()),
+                    [](std::string_view text) { return std::optional(readTablesReply(text)); });
+}
+
+TakeSeatResult OnlineClub::takeSeat(int table, int seat, SeatAction action, const TQivClient& client,
+                                    const std::string& pw) {
+    const auto reply = post(Request::TakeSeat, takeSeatFields(table, seat, action, client, pw));
+    return reply ? readTakeSeatReply(*reply) : TakeSeatResult::Failed;
+}
+
+std::optional<TQivClient> OnlineClub::readSeat(int table, int seat) {
+    return readWith(post(Request::ReadSeat, readSeatFields(table, seat)),
+                    [](std::string_view text) { return std::optional(readSeatReply(text)); });
+}
+
+std::optional<TournamentServerState> OnlineClub::serverState() {
+    return readWith(post(Request::ServerState, serverStateFields()),
+                    [](std::string_view text) { return std::optional(readServerStateReply(text)); });
+}
+
+std::optional<TQivClient> OnlineClub::tournamentRating(const TQivClient& own) {
+    const auto reply = post(Request::TournamentRating, tournamentRatingFields(own.nick));
+    return readWith(reply, [&](std::string_view text) { return readTournamentRatingReply(text, own); });
+}
+
+std::optional<TopTenRows> OnlineClub::tournamentTopTen(TournamentOrder order) {
+    return readWith(post(Request::TournamentTopTen, tournamentTopTenFields(order)),
+                    [](std::string_view text) { return std::optional(readTournamentTopTenReply(text)); });
+}
+
+std::optional<int> OnlineClub::tournamentPlace(TournamentOrder order, int value) {
+    return readWith(post(Request::TournamentPlace, tournamentPlaceFields(order, value)), readTournamentPlaceReply);
+}
+
 std::optional<QString> OnlineClub::publicAddress() {
     const auto reply = client_.get(QString::fromStdString(endpoints().publicAddress), kDocumentTimeoutMs);
     if (!reply) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "online/records_requests.h"
 #include "online/service_client.h"
 #include "online/service_config.h"
+#include "online/tournament_requests.h"
 
 namespace kirra {
 
@@ -60,6 +61,20 @@ public:
     bool statisticsStart(int stat1, int stat2);
     bool like(const std::string& nick);
     bool gameStatistics(const std::array<int, kGameCounterCount>& counters);
+
+    // The tournament service. The reads succeed whenever the transport worked; what the reply
+    // lacks keeps its default.
+    std::optional<TournamentTables> tables();
+    // Taking sends the own record with the account's password; leaving and releasing send the
+    // vacant record.
+    TakeSeatResult takeSeat(int table, int seat, SeatAction action, const TQivClient& client,
+                            const std::string& pw = {});
+    std::optional<TQivClient> readSeat(int table, int seat);
+    std::optional<TournamentServerState> serverState();
+    // `own` with the tournament's score, games and rating of its nick.
+    std::optional<TQivClient> tournamentRating(const TQivClient& own);
+    std::optional<TopTenRows> tournamentTopTen(TournamentOrder order);
+    std::optional<int> tournamentPlace(TournamentOrder order, int value);
 
     // Plain downloads.
     // The machine's address as the service sees it, trimmed.

@@ -62,6 +62,7 @@ MainWindow::MainWindow(ProgramParts parts)
     connect(menu_, &MenuScreen::accountClicked, this, &MainWindow::openAccount);
     connect(menu_, &MenuScreen::worldTopTenClicked, this, &MainWindow::openWorldTopTen);
     connect(menu_, &MenuScreen::worldStatsClicked, this, &MainWindow::openWorldStats);
+    connect(menu_, &MenuScreen::tournamentClicked, this, &MainWindow::openTournamentTables);
 
     table_->onMainTimer = [this](bool running, int intervalMs) {
         timer1_.setInterval(intervalMs);
@@ -85,6 +86,7 @@ MainWindow::MainWindow(ProgramParts parts)
     table_->onSpeedChanged = [this](int speed) { parts_.settings.speed = speed; };
     parts_.records.onWriteFailure = [this](ClubRecords::WriteFailure failure) { reportWriteFailure(failure); };
     wireNetwork();
+    wireTournament();
     wireOnline();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "net/peer_link.h"
 #include "online/online_account.h"
 #include "online/online_club.h"
+#include "online/tournament_link.h"
 #include "online/service_client.h"
 #include "online/service_config.h"
 #include "online_records.h"
@@ -91,6 +93,18 @@ public:
     // once the link's handshake is done.
     void beginNetworkGame(int slot, const ClubMember& newPlayer = {});
 
+    // The tournament: a seat taken on the service, then the game server's link for that table.
+    enum class SeatOutcome { Seated, Taken, Failed, SameAddress, ServerOff };
+    SeatOutcome takeTournamentSeat(int table, int seat);
+    // Whether seat 1 of the table is free, as the service lists it now.
+    std::optional<bool> tournamentSeatOneFree(int table);
+    TournamentLink& tournamentLink() { return tournamentLink_; }
+    // The tables window, only for a logged-in account.
+    void openTournamentTables();
+    // Gives the own seat up on the service (by the button, or released after an error) and
+    // closes the link.
+    void leaveTournamentSeat(SeatAction action);
+
     // Questions and windows are answered or closed by themselves (the demo).
     void setUnattended(bool on);
     // Called when a game begins, before its first deal.
@@ -128,6 +142,17 @@ private:
     void peerLost();
     void tellPeerLost();
 
+    // The tournament game over the game server's link.
+    void wireTournament();
+    void beginTournamentGame(const Deck& deck);
+    void tournamentEffect(const Effect& effect);
+    void opponentGone(bool timedOut);
+    void tournamentLinkLost(const QString& reason);
+    void tellTournament(const QString& message);
+    bool localPlayerToMove() const;
+    void restartMoveClock();
+    void moveClockTick();
+
     // Windows of a running or finished game.
     void openGameDialog(fx::OpenDialog::Kind kind);
     void openGameInformation();
@@ -155,6 +180,16 @@ private:
 
     ProgramParts parts_;
     PeerLink link_;
+    TournamentLink tournamentLink_;
+    struct TournamentSeating {
+        int table = 0;  // the game's table, 1..10; 0 none
+        int seat = 0;
+        TQivClient own;
+        std::string opponent;
+    } tournament_;
+    QPointer<QDialog> tablesWindow_;
+    QTimer moveClock_;
+    int moveSecondsLeft_ = 0;
     ServiceClient serviceClient_;
     OnlineClub club_;
     OnlineAccount account_;

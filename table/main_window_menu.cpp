@@ -131,6 +131,8 @@ void MainWindow::openGameDialog(fx::OpenDialog::Kind kind) {
     if (kind == fx::OpenDialog::Kind::GameInfo) openGameInformation();
     else if (kind == fx::OpenDialog::Kind::EndOfCycle) showEndOfCycle();
     else if (kind == fx::OpenDialog::Kind::TopTenSubmission) offerSeriesToWorld();
+    else if (kind == fx::OpenDialog::Kind::TournamentStatistics && !unattended_)
+        QTimer::singleShot(0, this, &MainWindow::openTournamentTables);
 }
 
 void MainWindow::openGameInformation() {

@@ -8,10 +8,7 @@
 namespace kirra {
 
 void MainWindow::wireNetwork() {
-    table_->onSendMove = [this](const PeerMove& move) { link_.sendMove(move); };
     table_->onSendDeal = [this](const Deck& deck, const Rules& rules) { link_.sendDeal(deck, rules); };
-    table_->onCloseConnections = [this] { link_.close(); };
-    table_->onSendChat = [this](const QString& text) { link_.sendChat(text); };
     // The peer's moves wait behind the table's animations like every other event.
     connect(&link_, &PeerLink::moveReceived, this, [this](const PeerMove& move) {
         table_->input([this, move] {

@@ -123,7 +123,7 @@ bool MainWindow::beginAccountGame() {
         setup.profileScore = game.score;
         setup.rating = game.rating;
     }
-    parts_.records.chooseAccount(setup);
+    parts_.records.chooseOnline(setup);
     showTable(setup);
     return true;
 }

@@ -67,6 +67,7 @@ MenuLayout menuLayout(const ScaleModel& s, bool fullScreen, bool calendarShown) 
     m.accountStar = {s.X(kCorner), s.Y(kCorner), s.S(kIcon), s.S(kIcon)};
     m.worldTopTen = {s.X(ScaleModel::kBaseWidth - kCorner - kIcon), s.Y(kCorner), s.S(kIcon), s.S(kIcon)};
     m.worldStats = {m.worldTopTen.left, s.Y(kCorner + kIcon + kIconGap), s.S(kIcon), s.S(kIcon)};
+    m.tournament = {m.worldTopTen.left, s.Y(kCorner + 2 * (kIcon + kIconGap)), s.S(kIcon), s.S(kIcon)};
     return m;
 }
 

@@ -38,7 +38,7 @@ struct MenuLayout {
     Rect clock, statistics;  // under the left and the right candle
     // The doors to the club's service in the top corners: the account star on the left, the
     // world top ten and the world statistics on the right.
-    Rect accountStar, worldTopTen, worldStats;
+    Rect accountStar, worldTopTen, worldStats, tournament;
 };
 
 // The menu for a window; full screen shows the clocks only on a larger screen than the fixed

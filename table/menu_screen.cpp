@@ -100,6 +100,7 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
         {&options_, &MenuScreen::optionsClicked},     {&history_, &MenuScreen::historyClicked},
         {&mode_, &MenuScreen::modeClicked},           {&exit_, &MenuScreen::exitClicked},
         {&worldTopTen_, &MenuScreen::worldTopTenClicked}, {&worldStats_, &MenuScreen::worldStatsClicked},
+        {&tournament_, &MenuScreen::tournamentClicked},
     };
     for (const auto& [button, signal] : buttons) {
         button->setParent(this);
@@ -142,6 +143,7 @@ void MenuScreen::placeButtons() {
     place(exit_, layout_.exit);
     place(worldTopTen_, layout_.worldTopTen);
     place(worldStats_, layout_.worldStats);
+    place(tournament_, layout_.tournament);
     // The star keeps the size of its place; the menu's window sizes differ.
     star_->setFixedSize(layout_.accountStar.width, layout_.accountStar.height);
     place(*star_, layout_.accountStar);
@@ -155,11 +157,13 @@ void MenuScreen::styleButtons() {
     for (TQivCardsButton& row : rows_) look(row, d.rows, true);
     if (state_.accountRow && !state_.netGame) look(rows_.back(), d.accountRow, true);
     look(newPlayer_, d.newPlayer, true);
-    for (TQivCardsButton* b : {&worldTopTen_, &worldStats_}) look(*b, d.menu, true);
+    for (TQivCardsButton* b : {&worldTopTen_, &worldStats_, &tournament_}) look(*b, d.menu, true);
     // Without a caption the glyph stands in the middle of the button.
     const int glyph = layout_.worldTopTen.height * 3 / 4;
     worldTopTen_.setGlyph(picture("GWorldTop", {glyph, glyph}), TQivCardsButton::GlyphLayout::Bottom);
     worldStats_.setGlyph(picture("GWorldStats", {glyph, glyph}), TQivCardsButton::GlyphLayout::Bottom);
+    tournament_.setGlyph(picture("GTournament", {glyph, glyph}), TQivCardsButton::GlyphLayout::Bottom);
+    tournament_.setToolTip(texts_(Word::WorldOnlineTournament));
     worldTopTen_.setToolTip(texts_(Word::WorldTopTen));
     worldStats_.setToolTip(texts_(Word::WorldStats));
     star_->setToolTip(texts_(Word::Account));

@@ -78,6 +78,7 @@ public:
     AccountStar* accountStar() { return star_; }
     TQivCardsButton* worldTopTenButton() { return &worldTopTen_; }
     TQivCardsButton* worldStatsButton() { return &worldStats_; }
+    TQivCardsButton* tournamentButton() { return &tournament_; }
 
 Q_SIGNALS:
     void clubRowClicked(int slot);  // 1..5, occupied rows only
@@ -91,6 +92,7 @@ Q_SIGNALS:
     void accountClicked();
     void worldTopTenClicked();
     void worldStatsClicked();
+    void tournamentClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -117,7 +119,7 @@ private:
     std::array<TQivCardsButton, kMenuClubRows> rows_;
     std::array<bool, kMenuClubRows> occupied_{};
     TQivCardsButton newPlayer_, topTen_, options_, history_, mode_, exit_;
-    TQivCardsButton worldTopTen_, worldStats_;
+    TQivCardsButton worldTopTen_, worldStats_, tournament_;
     AnimatedPicture* animations_[2];
     CalendarView* calendar_;
     AccountStar* star_;

@@ -235,6 +235,9 @@ void TableScreen::outside(const Effect& effect) {
         if (onSendDeal) onSendDeal(d->deck, d->rules);
     } else if (std::holds_alternative<fx::CloseConnections>(effect)) {
         if (onCloseConnections) onCloseConnections();
+    } else if (std::holds_alternative<fx::RequestNextDeal>(effect) || std::holds_alternative<fx::TournamentResult>(effect) ||
+               std::holds_alternative<fx::TournamentTimeOut>(effect) || std::holds_alternative<fx::StopMoveClocks>(effect)) {
+        if (onTournamentEffect) onTournamentEffect(effect);
     } else if (std::holds_alternative<fx::CloseProgram>(effect)) {
         if (onCloseProgram) QTimer::singleShot(0, this, [this] { onCloseProgram(); });
     }

@@ -72,6 +72,8 @@ public:
     std::function<void(const PeerMove&)> onSendMove;
     std::function<void(const Deck&, const Rules&)> onSendDeal;
     std::function<void()> onCloseConnections;
+    // What a tournament game asks of the game server's link and the move clock.
+    std::function<void(const Effect&)> onTournamentEffect;
     // The player sent a line of the chat.
     std::function<void(const QString&)> onSendChat;
     // The player confirmed closing the program during a game.

@@ -42,7 +42,8 @@ int categoryGame(WorldCategory category) {
 QString sexPicture(char sex) { return sex == 'M' ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16"); }
 
 WorldRows recordRows(const TopTenRows& records, WorldCategory category) {
-    const bool windows = category == WorldCategory::WindowsScore;
+    // Windows and tournament rows lead with the country's flag.
+    const bool windows = category == WorldCategory::WindowsScore || category == WorldCategory::Tournament;
     WorldRows rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TQivRecord& record = records[i];

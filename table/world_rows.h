@@ -47,8 +47,9 @@ using WorldRows = std::array<WorldRow, 10>;
 // "FaceMan16" for "M", "FaceWoman16" for anything else.
 QString sexPicture(char sex);
 
-// A score category's records (top ten or the player's own entries). Windows rows carry the flag
-// and the city, Android and account rows "city, country" with the country field as text.
+// A score category's records (top ten or the player's own entries), or the tournament's top ten
+// by score. Windows and tournament rows carry the flag and the city, Android and account rows
+// "city, country" with the country field as text.
 WorldRows recordRows(const TopTenRows& records, WorldCategory category);
 // The account players by rating (shownRating), numbered in order.
 WorldRows accountRatingRows(const std::array<TQivTop10, 10>& players);

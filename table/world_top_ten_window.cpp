@@ -186,8 +186,11 @@ void WorldTopTenWindow::selectCategory(WorldCategory category) {
     case WorldCategory::AccountScore:
     case WorldCategory::WindowsScore:
     case WorldCategory::AndroidScore: showScoreCategory(); break;
-    // The tournament's requests are not part of the client yet: its table cannot be read.
-    case WorldCategory::Tournament: table_->setRows(std::nullopt); break;
+    case WorldCategory::Tournament: {
+        const auto records = club_.tournamentTopTen(TournamentOrder::Score);
+        table_->setRows(records ? std::optional(recordRows(*records, category_)) : std::nullopt);
+        break;
+    }
     case WorldCategory::LocalGames: table_->setRows(localTableRows(local_.localGames)); break;
     case WorldCategory::NetGames: table_->setRows(localTableRows(local_.netGames)); break;
     }

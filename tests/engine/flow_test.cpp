@@ -600,6 +600,49 @@ TEST(Flow, APeerLostInALocalGameChangesNothing) {
     EXPECT_TRUE(t.state().tableActive);
 }
 
+TEST(Flow, TheGameServersNoticesEndATournamentGame) {
+    struct Case {
+        GameMode mode;
+        bool lost;  // else the opponent left or ran out of time
+        bool actionAfter, exitAfter;
+    };
+    const Case cases[] = {
+        {GameMode::TournamentSeat1, false, true, false},
+        {GameMode::TournamentSeat2, false, false, false},
+        {GameMode::TournamentSeat1, true, false, true},
+        {GameMode::TournamentSeat2, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(modeName(c.mode)) + (c.lost ? " lost" : " left"));
+        test::Table t;
+        beginReceivedGame(t, c.mode);
+        ASSERT_FALSE(HasFatalFailure());
+        t.effects();
+        EXPECT_TRUE(c.lost ? t.flow.tournamentLinkLost() : t.flow.tournamentOpponentGone());
+        const GameState& s = t.state();
+        EXPECT_EQ(s.phase, Phase::GameOver);
+        EXPECT_EQ(test::effectsOfType<fx::StopMoveClocks>(t.effects()).size(), 1u);
+        EXPECT_EQ(actionButtons(s).action.enabled, c.actionAfter);
+        EXPECT_EQ(actionButtons(s).pass.enabled, c.exitAfter);
+        // A second notice finds the game over already.
+        EXPECT_FALSE(t.flow.tournamentOpponentGone());
+        EXPECT_FALSE(t.flow.tournamentLinkLost());
+
+        // The server's closing notice lets seat 2 sum its game up; nothing else moves.
+        const bool sumsUp = c.mode == GameMode::TournamentSeat2 && !c.lost;
+        EXPECT_EQ(t.flow.tournamentLinkEnded(), sumsUp);
+        EXPECT_EQ(s.phase, sumsUp ? Phase::GameSummed : Phase::GameOver);
+        EXPECT_EQ(actionButtons(s).pass.enabled, sumsUp || c.exitAfter);
+    }
+    // The server closing the link in the middle of a game cuts it like a lost server.
+    test::Table t;
+    beginReceivedGame(t, GameMode::TournamentSeat2);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.flow.tournamentLinkEnded());
+    EXPECT_EQ(t.state().phase, Phase::GameOver);
+    EXPECT_TRUE(actionButtons(t.state()).pass.enabled);
+}
+
 TEST(Flow, TournamentTimeOutEndsTheGame) {
     for (GameMode mode : {GameMode::TournamentSeat1, GameMode::TournamentSeat2}) {
         SCOPED_TRACE(modeName(mode));

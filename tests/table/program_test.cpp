@@ -203,6 +203,24 @@ private Q_SLOTS:
         QCOMPARE(p.clubOnDisk().members[0]->name, std::string("Anna"));
     }
 
+    void theTournamentDoorAsksForALoginFirst() {
+        Program p;
+        QString told;
+        QTimer answering;
+        answering.setInterval(5);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->buttons().front()->click();
+            }
+        });
+        answering.start();
+        QVERIFY(p.window->menu().tournamentButton()->isVisible());
+        p.window->menu().tournamentButton()->click();
+        QCOMPARE(told, QString("Log in to your account!"));
+        QVERIFY(!p.engine.state().tableActive);
+    }
+
     void theCaptionFollowsTheLanguage() {
         Program p;
         QCOMPARE(p.window->windowTitle(), QString("Kirra — Card Game"));

@@ -216,8 +216,9 @@ TEST(WorldTopTenWindow, LocalTablesAndTheTournament) {
     EXPECT_EQ(shown(window->table())[0].nick, "Netter");
     click(*window, "category5");
     EXPECT_EQ(labelText(*window, "title"), "WINDOWS. ONLINE TOURNAMENT");
-    EXPECT_FALSE(window->table().rows().has_value());
-    EXPECT_EQ(window->table().failedText(), "No Connect");
+    // The tournament's top ten is read from the club; nobody has played there yet.
+    ASSERT_TRUE(window->table().rows().has_value());
+    EXPECT_EQ(filledRows(*window->table().rows()), 0u);
 }
 
 TEST(WorldTopTenWindow, TheSimpleDesignOffersTheThreeScoreTablesAsPictures) {

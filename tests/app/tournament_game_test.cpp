@@ -1,0 +1,156 @@
+// Two programs play a game at a table of the online tournament through the club server and the
+// game server we ship, each started headless as a script would.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "data/history_file.h"
+#include "online/online_club.h"
+#include "service_process.h"
+#include "tournament_process.h"
+
+namespace kirra {
+namespace {
+
+using Json = nlohmann::json;
+
+const QString kKey = QStringLiteral("tablekey");
+
+std::vector<Json> readRecords(const QString& path) {
+    std::vector<Json> records;
+    std::ifstream in(path.toStdString());
+    for (std::string line; std::getline(in, line);) records.push_back(Json::parse(line));
+    return records;
+}
+
+int mirrored(const Json& seat) { return 3 - seat.get<int>(); }
+
+// A deal as the other seat sees it: seats 1 and 2 change places, and so do the deck's first two tens.
+Json mirror(Json r) {
+    Json deck = Json::array();
+    for (int i : {10, 0, 20})
+        for (int k = 0; k < (i == 20 ? 4 : 10); ++k) deck.push_back(r["deck"][i + k]);
+    r["deck"] = deck;
+    r["firstHand"] = mirrored(r["firstHand"]);
+    r["declarer"] = mirrored(r["declarer"]);
+    for (Json& bid : r["auction"]) bid[0] = mirrored(bid[0]);
+    for (Json& trick : r["tricks"]) {
+        for (Json& card : trick["cards"]) card[0] = mirrored(card[0]);
+        trick["winner"] = mirrored(trick["winner"]);
+    }
+    for (const char* field : {"dealPoints", "remaining", "bolts"}) r[field] = Json::array({r[field][1], r[field][0]});
+    if (r.contains("result")) r["result"] = -r["result"].get<int>();
+    return r;
+}
+
+std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
+    auto program = std::make_unique<QProcess>();
+    program->setProgram(KIRRA_PROGRAM);
+    program->setArguments(arguments);
+    program->start();
+    return program;
+}
+
+class TournamentGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.start({"--db", folder.filePath("club.sqlite"), "--tournament-key", kKey}));
+        client.setEndpoints(endpointsUnder(service.url().toStdString()));
+        for (const char* nick : {"Alpha", "Bravo"}) {
+            TQivUser user;
+            user.nick = nick;
+            user.pw = "secret1";
+            user.city = "Tver";
+            user.country1 = "Russia";
+            user.country2 = "1-001";
+            user.email = "player@mail.test";
+            user.dateR = "13.12.2026";
+            ASSERT_EQ(club.registerAccount(user), RegisterResult::Created);
+        }
+    }
+
+    QStringList demo(const QString& nick) const {
+        return {"--demo", "1", "--service", service.url(), "--login", nick + ":secret1", "--table", "3",
+                "--data-dir", folder.filePath(nick), "--records", folder.filePath(nick + ".jsonl")};
+    }
+
+    QTemporaryDir folder;
+    service::ServiceProcess service;
+    tournament::TournamentProcess gameServer;
+    ServiceClient client{{}};
+    OnlineClub club{client};
+};
+
+TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
+    ASSERT_TRUE(gameServer.start(service.url(), kKey));
+    auto first = startProgram(demo("Alpha"));
+    // Seat 1 is taken before the second program looks.
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return club.readSeat(3, 1).value_or(TQivClient{}).nick == "Alpha"; }, 30000));
+    auto second = startProgram(demo("Bravo"));
+    ASSERT_TRUE(first->waitForFinished(300000)) << first->readAllStandardError().toStdString();
+    ASSERT_TRUE(second->waitForFinished(60000)) << second->readAllStandardError().toStdString();
+    EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+
+    const auto seat1 = readRecords(folder.filePath("Alpha.jsonl"));
+    const auto seat2 = readRecords(folder.filePath("Bravo.jsonl"));
+    ASSERT_EQ(seat1.size(), seat2.size());
+    ASSERT_GE(seat1.size(), 1u);
+    for (std::size_t i = 0; i < seat1.size(); ++i) EXPECT_EQ(mirror(seat1[i]), seat2[i]) << "deal " << i + 1;
+    EXPECT_TRUE(seat1.back()["gameOver"].get<bool>());
+    // Table 3 plays the short game whatever the local rules.
+    EXPECT_EQ(seat1.front()["rules"]["start500"], true);
+
+    // The club took seat 1's report: one game each, margins of opposite sign.
+    const auto alpha = club.tournamentRating({.nick = "Alpha"});
+    const auto bravo = club.tournamentRating({.nick = "Bravo"});
+    ASSERT_TRUE(alpha && bravo);
+    EXPECT_EQ(alpha->kon, 1);
+    EXPECT_EQ(bravo->kon, 1);
+    EXPECT_EQ(alpha->score, -bravo->score);
+    EXPECT_TRUE(club.readSeat(3, 1).value_or(TQivClient{}).vacant()) << "the table is free again";
+    const auto top = club.tournamentTopTen(TournamentOrder::Games);
+    ASSERT_TRUE(top);
+    EXPECT_EQ((*top)[0].score, 1);
+    EXPECT_EQ((*top)[1].score, 1);
+    EXPECT_EQ((*top)[2].nick, "#");
+
+    // Each program wrote its game into its history as a tournament game, with its own margin.
+    for (const auto& [nick, margin] : {std::pair{"Alpha", alpha->score}, std::pair{"Bravo", bravo->score}}) {
+        QFile history(folder.filePath(QString(nick) + "/History/Kirra_I0001.hst"));
+        ASSERT_TRUE(history.open(QIODevice::ReadOnly)) << nick;
+        const auto rows = readHistoryRows(history.readAll().toStdString());
+        ASSERT_TRUE(rows) << nick;
+        ASSERT_EQ(rows->size(), 1u) << nick;
+        EXPECT_EQ(rows->front().kind, HistoryKind::Tournament) << nick;
+        EXPECT_EQ(std::stoi(rows->front().result), margin) << nick;
+    }
+}
+
+TEST_F(TournamentGame, NoGameServerOrALostOneEndsTheRunWithOneLine) {
+    // The club lists no game server: no seat can be taken.
+    const auto refused = startProgram(demo("Alpha"));
+    ASSERT_TRUE(refused->waitForFinished(60000));
+    EXPECT_NE(refused->exitCode(), 0);
+    EXPECT_TRUE(refused->readAllStandardError().contains("cannot take a seat at tournament table 3"));
+
+    ASSERT_TRUE(gameServer.start(service.url(), kKey));
+    auto first = startProgram(demo("Alpha"));
+    auto second = startProgram(demo("Bravo"));
+    // Once a deal has been played, the game server goes away.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(folder.filePath("Alpha.jsonl")).size() > 0; }, 120000));
+    gameServer.stop();
+    ASSERT_TRUE(first->waitForFinished(60000));
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_NE(first->exitCode(), 0);
+    EXPECT_TRUE(first->readAllStandardError().contains("Lost connection")) << first->readAllStandardError().toStdString();
+}
+
+}  // namespace
+}  // namespace kirra
