@@ -1,5 +1,6 @@
 #include "online/tournament_link.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 #include "engine/cp1251.h"
@@ -29,12 +30,25 @@ void TournamentLink::connectTo(const QString& host, quint16 port, int seat) {
     reassembler_ = FrameReassembler();
     socket_ = new QTcpSocket(this);
     connect(socket_, &QTcpSocket::connected, this, &TournamentLink::onConnected);
-    connect(socket_, &QTcpSocket::readyRead, this, &TournamentLink::readServer);
-    connect(socket_, &QTcpSocket::disconnected, this, &TournamentLink::onDisconnected);
-    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        // A server that closes is told by the disconnect that follows.
-        if (error != QAbstractSocket::RemoteHostClosedError && socket_) fail(socket_->errorString());
-    });
+    // Queued: a receiver may wait in a local event loop (a request to the club) in which the
+    // socket it closed is deleted, which must not happen inside the socket's own signal.
+    connect(socket_, &QTcpSocket::readyRead, this, &TournamentLink::readServer, Qt::QueuedConnection);
+    // The end of a socket that was closed (and perhaps replaced) meanwhile is no news.
+    const QPointer<QTcpSocket> socket = socket_;
+    connect(
+        socket_, &QTcpSocket::disconnected, this,
+        [this, socket] {
+            if (socket && socket == socket_) onDisconnected();
+        },
+        Qt::QueuedConnection);
+    connect(
+        socket_, &QTcpSocket::errorOccurred, this,
+        [this, socket](QAbstractSocket::SocketError error) {
+            // A server that closes is told by the disconnect that follows.
+            if (error != QAbstractSocket::RemoteHostClosedError && socket && socket == socket_)
+                fail(socket->errorString());
+        },
+        Qt::QueuedConnection);
     socket_->connectToHost(host, port);
 }
 
@@ -67,7 +81,7 @@ void TournamentLink::onConnected() {
 void TournamentLink::readServer() {
     // A receiver may close the link, or open a new one, while the messages are handed out.
     QTcpSocket* const socket = socket_;
-    while (socket_ == socket && socket->bytesAvailable() > 0) {
+    while (socket && socket_ == socket && socket->bytesAvailable() > 0) {
         const QByteArray data = socket->read(kReadLimit);
         for (const std::string& whole : reassembler_.feed(std::string_view(data.constData(), data.size()))) {
             const auto message = readTournamentMessage(whole);

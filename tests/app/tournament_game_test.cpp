@@ -2,6 +2,7 @@
 // game server we ship, each started headless as a script would.
 #include <QFile>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "data/history_file.h"
 #include "online/online_club.h"
+#include "online/tournament_frames.h"
 #include "service_process.h"
 #include "tournament_process.h"
 
@@ -150,6 +152,46 @@ TEST_F(TournamentGame, NoGameServerOrALostOneEndsTheRunWithOneLine) {
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_NE(first->exitCode(), 0);
     EXPECT_TRUE(first->readAllStandardError().contains("Lost connection")) << first->readAllStandardError().toStdString();
+}
+
+TEST_F(TournamentGame, APlayerWhoLeavesEndsTheOthersGame) {
+    ASSERT_TRUE(gameServer.start(service.url(), kKey));
+    auto first = startProgram(demo("Alpha"));
+    auto second = startProgram(demo("Bravo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(folder.filePath("Alpha.jsonl")).size() > 0; }, 120000));
+    second->kill();
+    ASSERT_TRUE(first->waitForFinished(60000));
+    EXPECT_EQ(first->exitCode(), 3);
+    const QByteArray said = first->readAllStandardError();
+    EXPECT_TRUE(said.contains("Bravo has interrupted the game!")) << said.toStdString();
+}
+
+TEST_F(TournamentGame, AnOpponentsTimeOutEndsTheGame) {
+    ASSERT_TRUE(gameServer.start(service.url(), kKey));
+    auto first = startProgram(demo("Alpha"));
+    // Bravo sits at seat 2 by hand and lets his clock run out once the cards are dealt.
+    TQivClient bravo;
+    bravo.nick = "Bravo";
+    bravo.ip = "127.0.0.1";
+    ASSERT_EQ(club.takeSeat(3, 2, SeatAction::Take, bravo, "secret1"), TakeSeatResult::Done);
+    QTcpSocket seat2;
+    seat2.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(gameServer.portBase() + 3));
+    ASSERT_TRUE(seat2.waitForConnected(30000));
+    seat2.write(QByteArray::fromStdString(frameText(connectText(2), 2)));
+    QByteArray received;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        received += seat2.readAll();
+        return received.startsWith('b') && received.size() >= static_cast<qsizetype>(kTournamentDealSize);
+    }, 120000)) << "no deal came";
+    seat2.write(QByteArray::fromStdString(frameText(kTimeOutText, 2)));
+    seat2.waitForBytesWritten(30000);
+    const bool finished = first->waitForFinished(60000);
+    if (!finished) first->kill();
+    ASSERT_TRUE(finished) << first->readAllStandardError().toStdString() << " / seat 2 got: "
+                          << (received + seat2.readAll()).toStdString();
+    EXPECT_EQ(first->exitCode(), 3);
+    const QByteArray said = first->readAllStandardError();
+    EXPECT_TRUE(said.contains("Bravo has run out of time!")) << said.toStdString();
 }
 
 }  // namespace
