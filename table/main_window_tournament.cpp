@@ -149,7 +149,7 @@ void MainWindow::openTournamentTables() {
         return playing ? TournamentTablesWindow::Seating{}
                        : TournamentTablesWindow::Seating{.table = tournament_.table, .seat = tournament_.seat};
     };
-    TournamentTablesWindow window(club_, own, texts_, takeSeat, [this](SeatAction action) { leaveTournamentSeat(action); },
+    TournamentTablesWindow window(club_, own, texts_, parts_.pictures, takeSeat, [this](SeatAction action) { leaveTournamentSeat(action); },
                                   seating, scale().scale(), this);
     window.openTopTen = [this, own, &window] {
         TournamentTopTenWindow topTen(club_, own, parts_.pictures, texts_, scale().scale(), &window);

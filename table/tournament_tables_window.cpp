@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_scale.h"
+#include "pictures.h"
 #include "qiv_cards_button.h"
 #include "tournament_seats.h"
 
@@ -17,10 +18,11 @@ constexpr int kRefreshMs = 10'000;
 // Longer greetings get smaller type.
 constexpr int kLongGreeting = 39;
 constexpr int kVeryLongGreeting = 54;
+constexpr int kStatePicture = 24;  // the server state picture beside its word
 
 }  // namespace
 
-TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own, const Texts& texts,
+TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own, const Texts& texts, Pictures& pictures,
                                                std::function<bool(int, int)> takeSeat,
                                                std::function<void(SeatAction)> leaveSeat, std::function<Seating()> seating,
                                                double scale, QWidget* parent)
@@ -28,11 +30,13 @@ TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own,
       club_(club),
       own_(std::move(own)),
       texts_(texts),
+      pictures_(pictures),
       takeSeat_(std::move(takeSeat)),
       leaveSeat_(std::move(leaveSeat)),
       seating_(std::move(seating)),
       greeting_(new QLabel),
       serverState_(new QLabel),
+      statePicture_(new QLabel),
       ownPanel_(new QLabel),
       refresh_(new TQivCardsButton(texts(Word::Refresh))) {
     setWindowTitle(texts(Word::WorldOnlineTournament).toUpper());
@@ -43,6 +47,9 @@ TournamentTablesWindow::TournamentTablesWindow(OnlineClub& club, TQivClient own,
     serverState_->setObjectName("serverState");
     head->addWidget(greeting_, 1);
     head->addWidget(serverState_);
+    statePicture_->setObjectName("statePicture");
+    statePicture_->setFixedSize(scaled(kStatePicture, scale), scaled(kStatePicture, scale));
+    head->addWidget(statePicture_);
     layout->addLayout(head);
 
     auto* grid = new QGridLayout;
@@ -118,6 +125,9 @@ void TournamentTablesWindow::refreshTables() {
     const bool on = tables && state && state->on();
     serverState_->setText(texts_(on ? Word::ServerOn : Word::ServerOff));
     serverState_->setToolTip(serverState_->text());
+    statePicture_->setPixmap(
+        QPixmap::fromImage(pictures_.picture(on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"), statePicture_->size())));
+    statePicture_->setToolTip(serverState_->text());
     if (!on && seating_().table != 0) leaveSeat_(SeatAction::Release);
     const Seating seated = seating_();
     for (int t = 1; t <= kTournamentTableCount; ++t) {

@@ -14,6 +14,8 @@ class QLabel;
 
 namespace kirra {
 
+class Pictures;
+
 class TQivCardsButton;
 
 // "World online tournament": the ten tables with their two seats, the game server's state and
@@ -27,7 +29,7 @@ public:
     };
     // takeSeat answers whether the seat was taken (it tells the player why not itself);
     // leaveSeat gives the own seat up: Leave by the button, Release while the server is off.
-    TournamentTablesWindow(OnlineClub& club, TQivClient own, const Texts& texts,
+    TournamentTablesWindow(OnlineClub& club, TQivClient own, const Texts& texts, Pictures& pictures,
                            std::function<bool(int table, int seat)> takeSeat, std::function<void(SeatAction)> leaveSeat,
                            std::function<Seating()> seating, double scale = 1.0, QWidget* parent = nullptr);
 
@@ -44,11 +46,13 @@ private:
     OnlineClub& club_;
     TQivClient own_;
     const Texts& texts_;
+    Pictures& pictures_;
     std::function<bool(int, int)> takeSeat_;
     std::function<void(SeatAction)> leaveSeat_;
     std::function<Seating()> seating_;
     QLabel* greeting_;
     QLabel* serverState_;
+    QLabel* statePicture_;  // "GTourOn" or "GTourOff"
     QLabel* ownPanel_;
     TQivCardsButton* refresh_;
     std::array<std::array<TQivCardsButton*, 2>, kTournamentTableCount> seats_{};

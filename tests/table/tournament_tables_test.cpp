@@ -76,11 +76,16 @@ struct Opened {
     std::vector<SeatAction> leaves;
 };
 
+Pictures& pictures() {
+    static Pictures shared;
+    return shared;
+}
+
 std::unique_ptr<TournamentTablesWindow> openTables(OnlineClub& club, const Texts& texts, Opened& opened,
                                                    TournamentTablesWindow::Seating seating = {}) {
     TQivClient own = player("Me", 0);
     return std::make_unique<TournamentTablesWindow>(
-        club, own, texts,
+        club, own, texts, pictures(),
         [&opened](int, int) {
             ++opened.takes;
             return false;
@@ -96,6 +101,8 @@ TEST(TournamentTablesWindow, WithoutAGameServerEverySeatIsOffAndTheSeatIsGivenUp
     auto window = openTables(server.club(), texts, opened, {.table = 4, .seat = 1});
     EXPECT_EQ(window->findChild<QLabel*>("greeting")->text(), "Server is off");
     EXPECT_EQ(window->findChild<QLabel*>("serverState")->text(), texts(Word::ServerOff));
+    const QLabel* state = window->findChild<QLabel*>("statePicture");
+    EXPECT_EQ(state->pixmap().toImage(), pictures().picture("GTourOff", state->size())) << "the server-off picture";
     for (int t = 1; t <= kTournamentTableCount; ++t)
         for (int s = 1; s <= 2; ++s) {
             EXPECT_EQ(window->seatButton(t, s)->text(), texts(Word::ServerOff));
