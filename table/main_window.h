@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QImage>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "data/club_records.h"
@@ -145,6 +147,8 @@ private:
     // The tournament game over the game server's link.
     void wireTournament();
     void beginTournamentGame(const Deck& deck);
+    // The photo of a tournament player, also kept as NICK.bmp beside the history files.
+    QImage fetchTournamentPhoto(const std::string& nick);
     void tournamentEffect(const Effect& effect);
     void opponentGone(bool timedOut);
     void tournamentLinkLost(const QString& reason);
@@ -186,6 +190,7 @@ private:
         int seat = 0;
         TQivClient own;
         std::string opponent;
+        std::array<QImage, 2> photos;  // the players of seats 1 and 2, when the club has them
     } tournament_;
     QPointer<QDialog> tablesWindow_;
     QTimer moveClock_;

@@ -1,11 +1,13 @@
 // The main window's side of the online tournament: taking a seat on the service, the game
 // server's link for that table, the game played over it and its move clock.
+#include <QDir>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
 #include "engine/buttons.h"
 #include "engine/cp1251.h"
 #include "main_window.h"
+#include "online/name_validation.h"
 #include "message_box.h"
 #include "sound_player.h"
 #include "tournament_tables_window.h"
@@ -66,7 +68,9 @@ void MainWindow::wireTournament() {
 
     connect(&tournamentLink_, &TournamentLink::dealReceived, this, [this](const Deck& deck) {
         if (!isTournamentGame(parts_.engine.state().mode) || !parts_.engine.state().tableActive) {
-            beginTournamentGame(deck);
+            // The game's start waits for the club (both seats, the photos); what the game server
+            // sends meanwhile (a move, "T", "a") waits for the game to stand on the table.
+            table_->input([this, deck] { beginTournamentGame(deck); });
             return;
         }
         table_->input([this, deck] {
@@ -122,7 +126,7 @@ MainWindow::SeatOutcome MainWindow::takeTournamentSeat(int table, int seat) {
         case TakeSeatResult::Failed: return SeatOutcome::Failed;
         case TakeSeatResult::Done: break;
     }
-    tournament_ = {.table = table, .seat = seat, .own = own, .opponent = {}};
+    tournament_ = {.table = table, .seat = seat, .own = own, .opponent = {}, .photos = {}};
     tournamentLink_.connectTo(host, static_cast<quint16>(portBase + table), seat);
     return SeatOutcome::Seated;
 }
@@ -180,6 +184,8 @@ void MainWindow::beginTournamentGame(const Deck& deck) {
     if (const auto own = club_.readSeat(tournament_.table, seat); own && !own->vacant()) tournament_.own = *own;
     const auto other = club_.readSeat(tournament_.table, 3 - seat);
     tournament_.opponent = other && !other->vacant() ? other->nick : std::string("?");
+    tournament_.photos[static_cast<std::size_t>(seat - 1)] = fetchTournamentPhoto(tournament_.own.nick);
+    tournament_.photos[static_cast<std::size_t>(2 - seat)] = fetchTournamentPhoto(tournament_.opponent);
     GameSetup setup{.mode = seat == 1 ? GameMode::TournamentSeat1 : GameMode::TournamentSeat2,
                     .profileSlot = kTournamentProfile,
                     .gameNumber = tournament_.own.kon + 1,
@@ -195,6 +201,17 @@ void MainWindow::beginTournamentGame(const Deck& deck) {
         if (!parts_.flow.peerDeal(deck, std::nullopt)) table_->noteRefusedMove();
         restartMoveClock();
     });
+}
+
+QImage MainWindow::fetchTournamentPhoto(const std::string& nick) {
+    // The nick names a file: only an account nick (no path, no dots of a folder) is asked for.
+    if (validateName(nick, NameKind::Nick, NameWindow::Account) != NameValidity::Latin) return {};
+    const auto bytes = club_.avatar(nick);
+    QImage photo;
+    if (!bytes || !photo.loadFromData(*bytes, "JPG")) return {};
+    const QString folder = parts_.records.historyFolder();
+    if (QDir().mkpath(folder)) photo.save(folder + "/" + QString::fromStdString(nick) + ".bmp", "BMP");
+    return photo;
 }
 
 void MainWindow::tournamentEffect(const Effect& effect) {

@@ -1,6 +1,8 @@
 // Two programs play a game at a table of the online tournament through the club server and the
 // game server we ship, each started headless as a script would.
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTest>
@@ -90,6 +92,11 @@ protected:
 
 TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
     ASSERT_TRUE(gameServer.start(service.url(), kKey));
+    // Bravo has a photo at the club; Alpha keeps it beside his history.
+    QImage photo(40, 50, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("avatars")));
+    ASSERT_TRUE(photo.save(folder.filePath("avatars/Bravo.jpg"), "JPG"));
     auto first = startProgram(demo("Alpha"));
     // Seat 1 is taken before the second program looks.
     ASSERT_TRUE(first->waitForStarted());
@@ -98,6 +105,8 @@ TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
     ASSERT_TRUE(first->waitForFinished(300000)) << first->readAllStandardError().toStdString();
     ASSERT_TRUE(second->waitForFinished(60000)) << second->readAllStandardError().toStdString();
     EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(folder.filePath("Alpha/History/Bravo.bmp")).size(), photo.size()) << "the opponent's photo";
+    EXPECT_FALSE(QFile::exists(folder.filePath("Alpha/History/Alpha.bmp"))) << "a player without a photo has none";
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
 
     const auto seat1 = readRecords(folder.filePath("Alpha.jsonl"));
