@@ -27,6 +27,8 @@
 #include "table/speed_dialog.h"
 #include "table/start_dialog.h"
 #include "table/wait_dialog.h"
+#include "table/tournament_tables_window.h"
+#include "table/tournament_top_ten_window.h"
 #include "table/world_stats_window.h"
 #include "table/world_top_ten_submission.h"
 #include "table/world_top_ten_window.h"
@@ -123,6 +125,17 @@ QString dataFolder() {
     return folder.path();
 }
 
+// A long-named player from a long-named city.
+TQivClient tournamentPlayer() {
+    TQivClient own;
+    own.nick = "Bartholomew";
+    own.city = "Petropavlovsk";
+    own.score = -12345;
+    own.kon = 999;
+    own.rating = -12;
+    return own;
+}
+
 // The account window with no service behind it: every page shows its "No Connect" too.
 std::unique_ptr<QDialog> accountWindow(Language language, double scale, bool loggedIn) {
     static DeadClub dead;
@@ -186,6 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
             settings().auxDesignFull = true;
             return std::make_unique<WorldTopTenWindow>(club(), settings(), OnlineAccount{}, LocalTopTens{}, pictures(),
                                                        t, WorldCategory::WindowsScore, s);
+        }},
+        DialogCase{"tournament tables", [](const Texts& t, Language, double s) {
+            return std::make_unique<TournamentTablesWindow>(
+                club(), tournamentPlayer(), t, pictures(), [](int, int) { return false; }, [](SeatAction) {},
+                [] { return TournamentTablesWindow::Seating{}; }, s);
+        }},
+        DialogCase{"tournament top ten", [](const Texts& t, Language, double s) {
+            return std::make_unique<TournamentTopTenWindow>(club(), tournamentPlayer(), pictures(), t, s);
         }}),
     [](const testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.name;
