@@ -29,12 +29,16 @@ constexpr unsigned char kCapitalYo = 0xA8, kSmallYo = 0xB8, kFirstCyrillic = 0xC
 
 bool isCyrillic(unsigned char byte) { return byte >= kFirstCyrillic || byte == kCapitalYo || byte == kSmallYo; }
 
-bool isAllowed(unsigned char byte) {
+}  // namespace
+
+bool isNameCharacter(unsigned char byte) {
     constexpr std::string_view kMarks = "!(),-.@_";
     const bool latin = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
     const bool digit = byte >= '0' && byte <= '9';
     return latin || digit || isCyrillic(byte) || kMarks.find(static_cast<char>(byte)) != std::string_view::npos;
 }
+
+namespace {
 
 bool hasMailShape(std::string_view bytes) {
     const std::size_t at = bytes.find('@');
@@ -53,7 +57,7 @@ NameValidity validateName(std::string_view text, NameKind kind, NameWindow windo
     if (!bytes) return NameValidity::Invalid;
     const LengthLimits limits = kLimits[static_cast<std::size_t>(kind)];
     if (bytes->size() < limits.min || bytes->size() > limits.max) return NameValidity::Invalid;
-    const auto allowed = [](char c) { return isAllowed(static_cast<unsigned char>(c)); };
+    const auto allowed = [](char c) { return isNameCharacter(static_cast<unsigned char>(c)); };
     if (!std::all_of(bytes->begin(), bytes->end(), allowed)) return NameValidity::Invalid;
     if (kind == NameKind::EMail && !hasMailShape(*bytes)) return NameValidity::Invalid;
     const bool cyrillic =

@@ -17,6 +17,9 @@ enum class NameValidity { Invalid = 1, Cyrillic = 2, Latin = 3 };
 
 inline bool isValid(NameValidity validity) { return validity != NameValidity::Invalid; }
 
+// One Windows-1251 byte among the Latin and Cyrillic letters, the digits and ! ( ) , - . @ _.
+bool isNameCharacter(unsigned char byte);
+
 // Checks a UTF-8 text: length limits by kind (nick up to 12 characters, city 15, password 4 to 12,
 // e-mail 30; one character only as a keystroke), then every character among the Latin and Cyrillic
 // letters, the digits and ! ( ) , - . @ _ (so no space), and an e-mail has its first "@" after the
