@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "online/text_lines.h"
+
 namespace kirra {
 
 namespace {
@@ -15,10 +17,8 @@ std::string withSpaces(std::string_view text) {
 
 std::optional<PlaylistTrack> parseTrack(std::string_view line, std::string_view musicFolder) {
     constexpr std::string_view kExtension = ".mp3";
-    const bool control =
-        std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     const std::size_t tilde = line.find('~');
-    if (control || tilde == std::string_view::npos) return std::nullopt;
+    if (hasControlByte(line) || tilde == std::string_view::npos) return std::nullopt;
     const std::string_view file = line.substr(tilde + 1);
     if (file.size() <= kExtension.size() || !file.ends_with(kExtension)) return std::nullopt;
     return PlaylistTrack{withSpaces(line.substr(0, tilde)), withSpaces(file.substr(0, file.size() - kExtension.size())),
@@ -29,13 +29,8 @@ std::optional<PlaylistTrack> parseTrack(std::string_view line, std::string_view 
 
 std::vector<PlaylistTrack> parsePlaylist(std::string_view text, std::string_view musicFolder) {
     std::vector<PlaylistTrack> tracks;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (const std::string_view line : textLines(text)) {
         if (std::optional<PlaylistTrack> track = parseTrack(line, musicFolder)) tracks.push_back(std::move(*track));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
     }
     return tracks;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/cp1251.h"
+#include "online/text_lines.h"
 
 namespace kirra {
 
@@ -28,10 +29,8 @@ std::optional<RadioStation> parseStation(std::string_view line) {
     std::string* const targets[kFields] = {&station.countryCode, &station.id,            &station.name,
                                            &station.country,     &station.streamAddress, &station.logo};
     for (std::size_t i = 0; i < kFields; ++i) {
-        const bool control = std::any_of(fields[i].begin(), fields[i].end(),
-                                         [](char c) { return static_cast<unsigned char>(c) < 0x20; });
         std::optional<std::string> text = cp1251ToUtf8(fields[i]);
-        if (control || !text) return std::nullopt;
+        if (hasControlByte(fields[i]) || !text) return std::nullopt;
         *targets[i] = std::move(*text);
     }
     return station;
@@ -41,15 +40,9 @@ std::optional<RadioStation> parseStation(std::string_view line) {
 
 std::vector<RadioStation> parseStationList(std::string_view bytes) {
     std::vector<RadioStation> stations;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty() && line.front() != '#') {
-            if (std::optional<RadioStation> station = parseStation(line)) stations.push_back(std::move(*station));
-        }
-        if (end == std::string_view::npos) break;
-        bytes.remove_prefix(end + 1);
+    for (const std::string_view line : textLines(bytes)) {
+        if (line.empty() || line.front() == '#') continue;
+        if (std::optional<RadioStation> station = parseStation(line)) stations.push_back(std::move(*station));
     }
     return stations;
 }
