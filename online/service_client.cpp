@@ -42,11 +42,11 @@ ServiceClient::ServiceClient(ServiceEndpoints endpoints, QObject* parent)
 }
 
 std::optional<QByteArray> ServiceClient::post(Request request, const std::vector<BodyField>& fields) {
-    const RequestSpec& spec = requestSpec(request);
-    const auto body = requestBody(spec.style, fields);
+    const RequestRoute& route = requestRoute(request);
+    const auto body = requestBody(route.style, fields);
     if (!body) return std::nullopt;
-    if (spec.setsShortTimeout) readTimeoutMs_ = kShortReadTimeoutMs;
-    QNetworkRequest http(QUrl(QString::fromStdString(serviceAddress(endpoints_, spec.service))));
+    if (route.setsShortTimeout) readTimeoutMs_ = kShortReadTimeoutMs;
+    QNetworkRequest http(QUrl(QString::fromStdString(serviceAddress(endpoints_, route.service))));
     http.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kAccessMark.data(), kAccessMark.size()));
     http.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     http.setRawHeader("Accept", "text/html, */*");

@@ -8,7 +8,7 @@ using enum Request;
 using enum Service;
 using enum BodyStyle;
 
-constexpr std::array<RequestSpec, kRequestCount> kRequests{{
+constexpr std::array<RequestRoute, kRequestCount> kRequests{{
     {Register, Account, Fields, false},
     {Login, Account, Form, false},
     {MemberCount, Account, Fields, false},
@@ -43,7 +43,7 @@ constexpr std::array<RequestSpec, kRequestCount> kRequests{{
 
 }  // namespace
 
-const RequestSpec& requestSpec(Request request) {
+const RequestRoute& requestRoute(Request request) {
     return kRequests[static_cast<std::size_t>(request)];
 }
 

@@ -51,14 +51,14 @@ inline constexpr std::size_t kRequestCount = static_cast<std::size_t>(Request::G
 // set afterwards; the other requests leave the client's time-out as they find it.
 inline constexpr int kShortReadTimeoutMs = 3000;
 
-struct RequestSpec {
+struct RequestRoute {
     Request request;
     Service service;
     BodyStyle style;
     bool setsShortTimeout;
 };
 
-const RequestSpec& requestSpec(Request request);
+const RequestRoute& requestRoute(Request request);
 
 // The path of each service on the one port of the service we ship.
 std::string_view servicePath(Service service);

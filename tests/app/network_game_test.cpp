@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include "deal_records.h"
+
 #include <functional>
 
 namespace {
 
 using Json = nlohmann::json;
+using kirra::mirroredDeal;
+using kirra::readDealRecords;
 
 // Starts a program; the environment draws offscreen.
 std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
@@ -30,13 +33,6 @@ int servedPort(QProcess& server) {
     return line.startsWith("listening on ") ? line.mid(13).toInt() : 0;
 }
 
-std::vector<Json> readRecords(const QString& path) {
-    std::vector<Json> records;
-    std::ifstream in(path.toStdString());
-    for (std::string line; std::getline(in, line);) records.push_back(Json::parse(line));
-    return records;
-}
-
 bool waitUntil(const std::function<bool()>& condition, int ms) {
     const QDeadlineTimer deadline(ms);
     while (!condition()) {
@@ -44,26 +40,6 @@ bool waitUntil(const std::function<bool()>& condition, int ms) {
         QThread::msleep(50);
     }
     return true;
-}
-
-int mirrored(const Json& seat) { return 3 - seat.get<int>(); }
-
-// A deal as the other program sees it: seats 1 and 2 change places.
-Json mirror(Json r) {
-    Json deck = Json::array();
-    for (int i : {10, 0, 20})
-        for (int k = 0; k < (i == 20 ? 4 : 10); ++k) deck.push_back(r["deck"][i + k]);
-    r["deck"] = deck;
-    r["firstHand"] = mirrored(r["firstHand"]);
-    r["declarer"] = mirrored(r["declarer"]);
-    for (Json& bid : r["auction"]) bid[0] = mirrored(bid[0]);
-    for (Json& trick : r["tricks"]) {
-        for (Json& card : trick["cards"]) card[0] = mirrored(card[0]);
-        trick["winner"] = mirrored(trick["winner"]);
-    }
-    for (const char* field : {"dealPoints", "remaining", "bolts"}) r[field] = Json::array({r[field][1], r[field][0]});
-    if (r.contains("result")) r["result"] = -r["result"].get<int>();
-    return r;
 }
 
 TEST(TwoPrograms, TwoProgramsPlayTheSameGamesDealByDeal) {
@@ -80,10 +56,10 @@ TEST(TwoPrograms, TwoProgramsPlayTheSameGamesDealByDeal) {
     EXPECT_EQ(client->exitCode(), 0) << client->readAllStandardError().toStdString();
     EXPECT_EQ(server->exitCode(), 0) << server->readAllStandardError().toStdString();
 
-    const auto served = readRecords(serverRecords), joined = readRecords(clientRecords);
+    const auto served = readDealRecords(serverRecords), joined = readDealRecords(clientRecords);
     ASSERT_EQ(served.size(), joined.size());
     ASSERT_GE(served.size(), 2u);
-    for (std::size_t i = 0; i < served.size(); ++i) EXPECT_EQ(mirror(served[i]), joined[i]) << "record " << i + 1;
+    for (std::size_t i = 0; i < served.size(); ++i) EXPECT_EQ(mirroredDeal(served[i]), joined[i]) << "record " << i + 1;
     EXPECT_EQ(served.back()["game"], 2);
     EXPECT_TRUE(served.back()["gameOver"].get<bool>());
 

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include "deal_records.h"
+
 
 #include "data/history_file.h"
 #include "online/online_club.h"
@@ -24,33 +25,6 @@ namespace {
 using Json = nlohmann::json;
 
 const QString kKey = QStringLiteral("tablekey");
-
-std::vector<Json> readRecords(const QString& path) {
-    std::vector<Json> records;
-    std::ifstream in(path.toStdString());
-    for (std::string line; std::getline(in, line);) records.push_back(Json::parse(line));
-    return records;
-}
-
-int mirrored(const Json& seat) { return 3 - seat.get<int>(); }
-
-// A deal as the other seat sees it: seats 1 and 2 change places, and so do the deck's first two tens.
-Json mirror(Json r) {
-    Json deck = Json::array();
-    for (int i : {10, 0, 20})
-        for (int k = 0; k < (i == 20 ? 4 : 10); ++k) deck.push_back(r["deck"][i + k]);
-    r["deck"] = deck;
-    r["firstHand"] = mirrored(r["firstHand"]);
-    r["declarer"] = mirrored(r["declarer"]);
-    for (Json& bid : r["auction"]) bid[0] = mirrored(bid[0]);
-    for (Json& trick : r["tricks"]) {
-        for (Json& card : trick["cards"]) card[0] = mirrored(card[0]);
-        trick["winner"] = mirrored(trick["winner"]);
-    }
-    for (const char* field : {"dealPoints", "remaining", "bolts"}) r[field] = Json::array({r[field][1], r[field][0]});
-    if (r.contains("result")) r["result"] = -r["result"].get<int>();
-    return r;
-}
 
 std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
     auto program = std::make_unique<QProcess>();
@@ -109,11 +83,11 @@ TEST_F(TournamentGame, BothSeatsPlayTheSameGameAndTheClubScoresIt) {
     EXPECT_FALSE(QFile::exists(folder.filePath("Alpha/History/Alpha.bmp"))) << "a player without a photo has none";
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
 
-    const auto seat1 = readRecords(folder.filePath("Alpha.jsonl"));
-    const auto seat2 = readRecords(folder.filePath("Bravo.jsonl"));
+    const auto seat1 = readDealRecords(folder.filePath("Alpha.jsonl"));
+    const auto seat2 = readDealRecords(folder.filePath("Bravo.jsonl"));
     ASSERT_EQ(seat1.size(), seat2.size());
     ASSERT_GE(seat1.size(), 1u);
-    for (std::size_t i = 0; i < seat1.size(); ++i) EXPECT_EQ(mirror(seat1[i]), seat2[i]) << "deal " << i + 1;
+    for (std::size_t i = 0; i < seat1.size(); ++i) EXPECT_EQ(mirroredDeal(seat1[i]), seat2[i]) << "deal " << i + 1;
     EXPECT_TRUE(seat1.back()["gameOver"].get<bool>());
     // Table 3 plays the short game whatever the local rules.
     EXPECT_EQ(seat1.front()["rules"]["start500"], true);

@@ -20,7 +20,7 @@ def main():
     # A refused login answers at once; the tests try wrong ones on purpose.
     handler.auth_failed_timeout = 0
     # Passive mode only: a client that asks for an active data connection fails.
-    handler.proto_cmds = {name: spec for name, spec in FTPHandler.proto_cmds.items()
+    handler.proto_cmds = {name: rule for name, rule in FTPHandler.proto_cmds.items()
                           if name not in ("PORT", "EPRT")}
     server = FTPServer(("127.0.0.1", 0), handler)
     print(f"listening on {server.address[1]}", flush=True)

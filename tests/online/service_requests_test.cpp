@@ -8,7 +8,7 @@ namespace {
 TEST(ServiceRequests, EveryRequestFindsItsOwnRow) {
     for (std::size_t i = 0; i < kRequestCount; ++i) {
         const auto request = static_cast<Request>(i);
-        EXPECT_EQ(requestSpec(request).request, request) << i;
+        EXPECT_EQ(requestRoute(request).request, request) << i;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "listening_process.h"
+
 namespace kirra::service {
 
 // The real kirra-service binary, started on a port the system picks.
@@ -27,11 +29,6 @@ private:
 };
 
 // One run of the binary that does not serve (such as --credit): exit code and output.
-struct ToolRun {
-    int exitCode = -1;
-    QString output;  // standard output
-    QString errors;  // standard error
-};
 ToolRun runServiceTool(const QStringList& arguments);
 
 }  // namespace kirra::service

@@ -1,41 +1,22 @@
 #include "tournament_process.h"
 
+#include "listening_process.h"
+
 namespace kirra::tournament {
-
-namespace {
-
-constexpr int kStartMs = 30000;
-
-}  // namespace
 
 bool TournamentProcess::start(const QString& serviceUrl, const QString& key) {
     stop();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(KIRRA_TOURNAMENT_PATH),
-                   {QStringLiteral("--service"), serviceUrl, QStringLiteral("--key"), key,
-                    QStringLiteral("--port-base"), QStringLiteral("0")});
-    if (!process_.waitForStarted(kStartMs)) return false;
-    while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(kStartMs)) return false;
-    }
-    const QByteArray line = process_.readLine().trimmed();
-    if (!line.startsWith("listening on ")) return false;
-    bool read = false;
-    portBase_ = static_cast<quint16>(line.mid(13).toUInt(&read));
-    return read && portBase_ != 0;
+    portBase_ = startListening(process_, QStringLiteral(KIRRA_TOURNAMENT_PATH),
+                               {QStringLiteral("--service"), serviceUrl, QStringLiteral("--key"), key,
+                                QStringLiteral("--port-base"), QStringLiteral("0")});
+    return portBase_ != 0;
 }
 
-void TournamentProcess::stop() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.kill();
-    process_.waitForFinished(kStartMs);
-}
+void TournamentProcess::stop() { killProcess(process_); }
 
 int runTournamentTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(KIRRA_TOURNAMENT_PATH), arguments);
-    if (!process.waitForFinished(kStartMs)) return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return runTool(QStringLiteral(KIRRA_TOURNAMENT_PATH), arguments).exitCode;
 }
 
 }  // namespace kirra::tournament

@@ -46,7 +46,7 @@ std::string ClubService::answer(Service service, std::string_view body, const st
 
 Outcome ClubService::handle(const DecodedRequest& request, const std::string& caller) {
     using enum Request;
-    if (requestSpec(request.call).service == Service::Tournament) return tournament_.handle(request, caller);
+    if (requestRoute(request.call).service == Service::Tournament) return tournament_.handle(request, caller);
     switch (request.call) {
         case Register: return registerAccount(request);
         case Login: return login(request);

@@ -30,7 +30,7 @@ struct FieldRule {
     bool required = true;
 };
 
-struct CallSpec {
+struct CallRule {
     Request call;
     Service service;
     std::vector<std::string> present;  // names that select the call
@@ -95,38 +95,38 @@ std::vector<FieldRule> takeSeatFields(int seat) {
             {"ip" + digit, Kind::Word}};
 }
 
-void addTournamentSpecs(std::vector<CallSpec>& specs) {
+void addTournamentRules(std::vector<CallRule>& rules) {
     using enum Request;
     using enum Service;
     const std::vector<FieldRule> game{{"gid", Kind::Integer}};
-    specs.push_back({Tables, Tournament, {"readtable10" + kGame}, {}, game});
+    rules.push_back({Tables, Tournament, {"readtable10" + kGame}, {}, game});
     for (const int seat : {1, 2}) {
         const std::string digit = std::to_string(seat);
-        specs.push_back({TakeSeat, Tournament, {"clienton" + digit}, {}, takeSeatFields(seat), seat});
-        specs.push_back({ReadSeat, Tournament, {"readclient" + digit}, {},
+        rules.push_back({TakeSeat, Tournament, {"clienton" + digit}, {}, takeSeatFields(seat), seat});
+        rules.push_back({ReadSeat, Tournament, {"readclient" + digit}, {},
                          {{"gid", Kind::Integer}, {"num", Kind::Integer}}, seat});
     }
-    specs.push_back({ServerState, Tournament, {"serverinforead"}, {}, game});
-    specs.push_back({TournamentRating, Tournament, {"readrating" + kGame}, {}, {{"nick", Kind::Nick}}});
+    rules.push_back({ServerState, Tournament, {"serverinforead"}, {}, game});
+    rules.push_back({TournamentRating, Tournament, {"readrating" + kGame}, {}, {{"nick", Kind::Nick}}});
     for (const char order : kTournamentOrders) {
-        specs.push_back({TournamentTopTen, Tournament, {"top10" + std::string(1, order) + kGame}, {},
+        rules.push_back({TournamentTopTen, Tournament, {"top10" + std::string(1, order) + kGame}, {},
                          {{"nick", Kind::Nick, false}}, 0, order});
-        specs.push_back({TournamentPlace, Tournament, {"place" + std::string(1, order) + kGame}, {},
+        rules.push_back({TournamentPlace, Tournament, {"place" + std::string(1, order) + kGame}, {},
                          {{tournamentPlaceField(order), Kind::Integer}}, 0, order});
     }
-    specs.push_back({TournamentServer, Tournament, {"tourserver"}, {},
+    rules.push_back({TournamentServer, Tournament, {"tourserver"}, {},
                      {{"key", Kind::Word}, {"ip", Kind::Word}, {"port", Kind::Integer}, {"greeting", Kind::Word}}});
-    specs.push_back({TournamentResult, Tournament, {"tourresult"}, {},
+    rules.push_back({TournamentResult, Tournament, {"tourresult"}, {},
                      {{"key", Kind::Word},
                       {"num", Kind::Integer},
                       {"nick1", Kind::Nick},
                       {"nick2", Kind::Nick},
                       {"result1", Kind::Integer}}});
-    specs.push_back({TournamentSeatFree, Tournament, {"tourfree"}, {},
+    rules.push_back({TournamentSeatFree, Tournament, {"tourfree"}, {},
                      {{"key", Kind::Word}, {"num", Kind::Integer}, {"seat", Kind::Integer}}});
 }
 
-std::vector<CallSpec> clubSpecs() {
+std::vector<CallRule> clubSpecs() {
     using enum Request;
     using enum Service;
     return {
@@ -168,17 +168,17 @@ std::vector<CallSpec> clubSpecs() {
     };
 }
 
-const std::vector<CallSpec>& callSpecs() {
-    static const std::vector<CallSpec> specs = [] {
-        auto specs = clubSpecs();
-        addTournamentSpecs(specs);
-        return specs;
+const std::vector<CallRule>& callRules() {
+    static const std::vector<CallRule> rules = [] {
+        auto rules = clubSpecs();
+        addTournamentRules(rules);
+        return rules;
     }();
-    return specs;
+    return rules;
 }
 
 // Each request is decoded by the body style the client's request table fixes for it.
-BodyStyle styleOf(const CallSpec& spec) { return requestSpec(spec.call).style; }
+BodyStyle styleOf(const CallRule& rule) { return requestRoute(rule.call).style; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -323,33 +323,33 @@ bool valid(std::string_view value, Kind kind) {
     return false;
 }
 
-bool selects(const CallSpec& spec, const Fields& fields) {
+bool selects(const CallRule& rule, const Fields& fields) {
     const auto has = [&](const std::string& name) { return fields.contains(name); };
-    return std::all_of(spec.present.begin(), spec.present.end(), has) &&
-           std::none_of(spec.absent.begin(), spec.absent.end(), has);
+    return std::all_of(rule.present.begin(), rule.present.end(), has) &&
+           std::none_of(rule.absent.begin(), rule.absent.end(), has);
 }
 
 // A request carries its selectors and its own fields, nothing else.
-bool onlyKnownNames(const CallSpec& spec, const Fields& fields) {
+bool onlyKnownNames(const CallRule& rule, const Fields& fields) {
     return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
         const auto& name = field.first;
-        return std::find(spec.present.begin(), spec.present.end(), name) != spec.present.end() ||
-               std::any_of(spec.fields.begin(), spec.fields.end(), [&](const FieldRule& r) { return r.name == name; });
+        return std::find(rule.present.begin(), rule.present.end(), name) != rule.present.end() ||
+               std::any_of(rule.fields.begin(), rule.fields.end(), [&](const FieldRule& r) { return r.name == name; });
     });
 }
 
-std::optional<DecodedRequest> checked(const CallSpec& spec, Fields fields) {
-    if (!onlyKnownNames(spec, fields)) return std::nullopt;
-    for (const auto& rule : spec.fields) {
-        const auto found = fields.find(rule.name);
+std::optional<DecodedRequest> checked(const CallRule& call, Fields fields) {
+    if (!onlyKnownNames(call, fields)) return std::nullopt;
+    for (const auto& field : call.fields) {
+        const auto found = fields.find(field.name);
         if (found == fields.end()) {
-            if (rule.required) return std::nullopt;
+            if (field.required) return std::nullopt;
             continue;
         }
-        if (!valid(found->second, rule.kind)) return std::nullopt;
-        if (rule.kind == Kind::Tail) found->second.pop_back();
+        if (!valid(found->second, field.kind)) return std::nullopt;
+        if (field.kind == Kind::Tail) found->second.pop_back();
     }
-    return DecodedRequest{spec.call, std::move(fields), spec.seat, spec.order};
+    return DecodedRequest{call.call, std::move(fields), call.seat, call.order};
 }
 
 }  // namespace
@@ -368,15 +368,15 @@ std::string tournamentPlaceField(char order) {
 
 std::optional<DecodedRequest> decodeRequest(Service service, std::string_view body) {
     std::map<BodyStyle, std::optional<Fields>> decoded;
-    const CallSpec* match = nullptr;
-    for (const auto& spec : callSpecs()) {
-        if (spec.service != service) continue;
-        const auto style = styleOf(spec);
+    const CallRule* match = nullptr;
+    for (const auto& rule : callRules()) {
+        if (rule.service != service) continue;
+        const auto style = styleOf(rule);
         if (!decoded.contains(style)) decoded[style] = decodeBody(body, style);
         const auto& fields = decoded[style];
-        if (!fields || !selects(spec, *fields)) continue;
+        if (!fields || !selects(rule, *fields)) continue;
         if (match) return std::nullopt;
-        match = &spec;
+        match = &rule;
     }
     if (!match) return std::nullopt;
     return checked(*match, *decoded[styleOf(*match)]);

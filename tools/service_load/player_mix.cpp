@@ -16,9 +16,9 @@ QByteArray pathOf(Service service) {
 
 LoadRequest build(std::string_view kind, Request request, const std::vector<BodyField>& fields,
                   std::function<bool(std::string_view)> accepted) {
-    const RequestSpec& spec = requestSpec(request);
-    const auto body = spec.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
-    return {kind, pathOf(spec.service), QByteArray::fromStdString(body.value_or("")), std::move(accepted)};
+    const RequestRoute& route = requestRoute(request);
+    const auto body = route.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
+    return {kind, pathOf(route.service), QByteArray::fromStdString(body.value_or("")), std::move(accepted)};
 }
 
 bool succeeded(std::string_view reply) {

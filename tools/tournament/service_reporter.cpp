@@ -87,13 +87,13 @@ void ServiceReporter::freeSeat(int table, int seat) {
 // A reply that never came reads as an empty text, which no caller takes for a success.
 void ServiceReporter::post(Request request, const std::vector<BodyField>& fields,
                            std::function<void(const std::string& reply)> done) {
-    const RequestSpec& spec = requestSpec(request);
-    const auto body = spec.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
+    const RequestRoute& route = requestRoute(request);
+    const auto body = route.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
     if (!body) {
         if (done) done({});
         return;
     }
-    QNetworkRequest http(QUrl(settings_.serviceUrl + QString::fromLatin1(servicePath(spec.service))));
+    QNetworkRequest http(QUrl(settings_.serviceUrl + QString::fromLatin1(servicePath(route.service))));
     http.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     http.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kAccessMark.data(), kAccessMark.size()));
     http.setTransferTimeout(kReplyMs);

@@ -14,7 +14,7 @@ using Body = std::vector<BodyField>;
 
 // The body as the client sends the call: in the style its request table gives.
 std::string clientBody(Request call, const Body& fields) {
-    const auto body = requestSpec(call).style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
+    const auto body = requestRoute(call).style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
     EXPECT_TRUE(body.has_value());
     return body.value_or("");
 }

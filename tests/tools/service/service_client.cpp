@@ -21,9 +21,9 @@ QByteArray bytes(const std::optional<std::string>& body) {
 }  // namespace
 
 std::string ServiceClient::ask(Request request, const std::vector<BodyField>& fields) {
-    const RequestSpec& spec = requestSpec(request);
-    const auto body = spec.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
-    return replyText(post(QString::fromLatin1(servicePath(spec.service)), bytes(body)));
+    const RequestRoute& route = requestRoute(request);
+    const auto body = route.style == BodyStyle::Fields ? fieldsBody(fields) : formBody(fields);
+    return replyText(post(QString::fromLatin1(servicePath(route.service)), bytes(body)));
 }
 
 std::string ServiceClient::transfer(const std::vector<BodyField>& fields) {
