@@ -31,7 +31,7 @@ struct TextSetting {
 };
 
 // Each text of Kirra2.ini with the test a stored value must pass to replace the default.
-const std::array<TextSetting, 13> kTextSettings{{
+const std::array<TextSetting, 16> kTextSettings{{
     {"packDownloadAddress", &ExtraSettings::packDownloadAddress, isWebAddress},
     {"accountAddress", &ExtraSettings::accountAddress, isWebAddress},
     {"tournamentAddress", &ExtraSettings::tournamentAddress, isWebAddress},
@@ -41,6 +41,9 @@ const std::array<TextSetting, 13> kTextSettings{{
     {"topupAddress", &ExtraSettings::topupAddress, isWebAddress},
     {"packsAddress", &ExtraSettings::packsAddress, isWebAddress},
     {"ipQueryAddress", &ExtraSettings::ipQueryAddress, isWebAddress},
+    {"radioListAddress", &ExtraSettings::radioListAddress, isWebAddress},
+    {"defaultStationAddress", &ExtraSettings::defaultStationAddress, isWebAddress},
+    {"musicAddress", &ExtraSettings::musicAddress, isWebAddress},
     {"ftpHost", &ExtraSettings::ftpHost, isHostName},
     {"ftpUser", &ExtraSettings::ftpUser, isAnyText},
     {"ftpPassword", &ExtraSettings::ftpPassword, isAnyText},

@@ -24,6 +24,9 @@ struct ExtraSettings {
     QString topupAddress = defaultServicePath("/topup");
     QString packsAddress = defaultServicePath("/packs/");     // the service's own pack folder
     QString ipQueryAddress = defaultServicePath("/get_ip.php");  // answers the caller's public address
+    QString radioListAddress = defaultServicePath("/radio");          // the radio's station list
+    QString defaultStationAddress = defaultServicePath("/radio/RUS0001.mp3");
+    QString musicAddress = defaultServicePath("/playlist/");  // the music folder with "_playlist.html"
     // The photo upload (passive FTP); the host is the service's.
     QString ftpHost = kDefaultServiceHost;
     int ftpPort = 21;

@@ -16,6 +16,9 @@ ServiceEndpoints endpointsUnder(std::string_view baseUrl) {
         .topup = base + "/topup",
         .packs = base + "/packs/",
         .publicAddress = base + "/get_ip.php",
+        .radioList = base + "/radio",
+        .defaultStation = base + "/radio/RUS0001.mp3",
+        .music = base + "/playlist/",
         .upload = {.host = hostOf(baseUrl), .port = 21, .user = {}, .password = {}, .folder = "/"},
     };
 }

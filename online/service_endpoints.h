@@ -29,6 +29,9 @@ struct ServiceEndpoints {
     std::string topup;
     std::string packs;  // a folder
     std::string publicAddress;
+    std::string radioList;       // the radio's station list
+    std::string defaultStation;  // the stream of the radio's default station
+    std::string music;           // a folder: "_playlist.html" and the tracks' files
     FtpEndpoint upload;
 
     friend bool operator==(const ServiceEndpoints&, const ServiceEndpoints&) = default;
@@ -39,7 +42,7 @@ inline constexpr std::string_view kDefaultServiceUrl = "http://127.0.0.1:25680";
 
 // The paths of one kirra-service under `baseUrl` (a trailing "/" is dropped): base + "/account",
 // "/records", "/stats", "/tournament", "/config", "/avatars/", "/news", "/topup", "/packs/",
-// "/get_ip.php"; the upload goes to the base's host, port 21, folder "/", without credentials.
+// "/get_ip.php", "/radio", "/radio/RUS0001.mp3", "/playlist/"; the upload goes to the base's host, port 21, folder "/", without credentials.
 ServiceEndpoints endpointsUnder(std::string_view baseUrl);
 
 // The host of a web address ("http://host:port/path" gives "host"; an IPv6 host keeps no brackets).

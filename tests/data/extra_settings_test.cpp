@@ -18,6 +18,9 @@ ExtraSettings elsewhere() {
     s.topupAddress = "http://pay.test/top";
     s.packsAddress = "http://club.test/p/";
     s.ipQueryAddress = "http://club.test/ip";
+    s.radioListAddress = "http://club.test/stations";
+    s.defaultStationAddress = "http://radio.test:8000/live";
+    s.musicAddress = "http://club.test/music/";
     s.ftpHost = "ftp.club.test";
     s.ftpPort = 2121;
     s.ftpUser = "photos";

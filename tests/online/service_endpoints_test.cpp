@@ -20,6 +20,9 @@ TEST(ServiceEndpoints, EveryPathOfOneServer) {
         .topup = "http://club.test:8080/topup",
         .packs = "http://club.test:8080/packs/",
         .publicAddress = "http://club.test:8080/get_ip.php",
+        .radioList = "http://club.test:8080/radio",
+        .defaultStation = "http://club.test:8080/radio/RUS0001.mp3",
+        .music = "http://club.test:8080/playlist/",
         .upload = {.host = "club.test", .port = 21, .user = {}, .password = {}, .folder = "/"},
     };
     EXPECT_EQ(endpointsUnder("http://club.test:8080"), expected);
