@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
     Computer computer(1, computerRandom, engineOptions);
     Computer localComputer(2, localRandom, engineOptions);
     BothSeats bothSeats(computer, localComputer);
-    engine.setComputer(demo ? static_cast<ComputerPlayer*>(&bothSeats) : &computer);
+    // Both seats' players follow every deal: seat 2's plays the demo and answers the hint.
+    engine.setComputer(&bothSeats);
     FlowController flow(engine);
     Autopilot autopilot(engine, flow, localComputer);
 
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
     MusicPlayer music(demo);
     ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music,
                        &extraSettings};
+    parts.advisor = &localComputer;
     parts.endpoints = cli.isSet(serviceOption) ? endpointsUnder(cli.value(serviceOption).toStdString())
                                                : configuredEndpoints(settings, extraSettings);
     // Without a member or an account to play for, the demo writes no club or history file.

@@ -21,9 +21,19 @@ QRect buttonTextArea(QSize size, int glyphWidth, bool leftAligned) {
     return QRect(QPoint(left, 0), QPoint(size.width() - end - 1, size.height() - 1));
 }
 
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QFont buttonTextFont(const QFont& font, const QString& text, int width) {
     const int largest = QFontInfo(font).pixelSize();
-    return fitFont(font, text, width, sizesDownTo(largest, std::min(largest, kReadablePixels)));
+    return fitFont(font, shownCaption(text), width, sizesDownTo(largest, std::min(largest, kReadablePixels)));
 }
 
 }  // namespace kirra

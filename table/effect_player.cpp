@@ -177,6 +177,7 @@ bool EffectPlayer::apply(const Effect& effect) {
             },
             [&](const fx::Shake& e) { startShake(e); },
             [&](const fx::RoundPanel& e) {
+                if (e.dealNumber != scene_.dealNumber) scene_.lastTrick = {};
                 scene_.dealNumber = e.dealNumber;
                 scene_.trump = e.trump;
             },
@@ -191,7 +192,11 @@ bool EffectPlayer::apply(const Effect& effect) {
             },
             [&](const fx::ClearPlace& e) { scene_.centre.erase(TableScene::centreKey(e.place)); },
             [&](const fx::ClearTable&) { scene_.centre.clear(); },
-            [&](const fx::Flight& e) { startFlight(e); },
+            [&](const fx::Flight& e) {
+                if (e.from.kind == Place::Kind::Trick && e.to.kind == Place::Kind::OffTable)
+                    scene_.lastTrick[e.from.index] = e.card;
+                startFlight(e);
+            },
             [&](const fx::Flip& e) { startFlip(e); },
             [&](const auto&) { outside_(effect); },
         },

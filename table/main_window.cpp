@@ -41,6 +41,7 @@ MainWindow::MainWindow(ProgramParts parts)
     options.timeScale = parts_.timeScale;
     table_ = new TableScreen(parts_.engine, parts_.flow, parts_.computer, parts_.pictures, parts_.sounds,
                              options, this);
+    table_->setAdvisor(parts_.advisor);
     for (QWidget* screen : {static_cast<QWidget*>(intro_), static_cast<QWidget*>(menu_),
                             static_cast<QWidget*>(table_)})
         screens_->addWidget(screen);

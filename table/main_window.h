@@ -46,6 +46,7 @@ struct ProgramParts {
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
     MusicPlayer* music = nullptr;  // none: no background music
     const ExtraSettings* extraSettings = nullptr;  // none: our defaults
+    const Computer* advisor = nullptr;  // the own seat's computer player, for hints; none: no hints
     // The club's service; its addresses may change once its configuration document is read.
     ServiceEndpoints endpoints = endpointsUnder(kDefaultServiceUrl);
     // Whether finished games are written down (club file, history, the service); a demo of

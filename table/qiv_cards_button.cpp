@@ -66,7 +66,8 @@ void TQivCardsButton::setAltStyleForAll(bool on) {
 
 QSize TQivCardsButton::sizeHint() const {
     const int height = kDefaultSize.height() + kClassStep * heightSB_;
-    const int content = QFontMetrics(fontForText(font(), text())).horizontalAdvance(text()) + glyph_.width() + 2 * kTextPadding;
+    const QString shown = shownCaption(text());
+    const int content = QFontMetrics(fontForText(font(), shown)).horizontalAdvance(shown) + glyph_.width() + 2 * kTextPadding;
     return {std::max(kMinimumHintWidth, content + 2 * button::endWidth(height)), height};
 }
 
@@ -127,7 +128,8 @@ void TQivCardsButton::drawText(QPainter& painter, QPoint offset) {
     }
     QRect area = buttonTextArea(size(), glyph_.width(), margin_ >= 0).translated(offset);
     if (altStyle_) area.translate(0, -1);
-    const int align = Qt::AlignVCenter | Qt::TextSingleLine | (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+    const int align = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic |
+                      (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.setPen(colour);
     painter.setFont(buttonTextFont(font(), text(), area.width()));
     painter.drawText(area, align, text());

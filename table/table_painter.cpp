@@ -84,11 +84,28 @@ void TablePainter::paintHand(QPainter& p, const TableScene& scene, int seat) con
     const Rect r = g_.hand(seat);
     const auto lefts = g_.cardLefts(seat, hand.count());
     const bool faceUp = seat == 2 || scene.openOpponent;
+    const bool own = seat == 2;
     for (int slot = 1; slot <= hand.count(); ++slot) {
-        const bool raised = scene.marks[seat][0] == slot || scene.marks[seat][1] == slot;
+        const bool raised = scene.marks[seat][0] == slot || scene.marks[seat][1] == slot ||
+                            (own && scene.hintSlot == slot);
         const bool shaking = scene.shaking && scene.shaking->seat == seat && scene.shaking->slot == slot;
         const int dx = shaking ? scene.shaking->dx : 0;
         paintCard(p, r.left + lefts[slot - 1] + dx, r.top - (raised ? g_.scale().S(14) : 0), hand[slot], faceUp);
+    }
+    if (own && scene.focusSlot >= 1 && scene.focusSlot <= hand.count()) {
+        const int slot = scene.focusSlot;
+        const bool raised = scene.marks[2][0] == slot || scene.marks[2][1] == slot || scene.hintSlot == slot;
+        // The keyboard's card: a gold frame around the part of it that shows.
+        const int right = slot < hand.count() ? lefts[slot] : lefts[slot - 1] + g_.card().width;
+        const QRect shown(r.left + lefts[slot - 1], r.top - (raised ? g_.scale().S(14) : 0), right - lefts[slot - 1],
+                          g_.card().height);
+        const int pen = std::max(2, g_.scale().S(3));
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xff, 0xc8, 0x20), pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(shown).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0), pen * 2, pen * 2);
+        p.restore();
     }
 }
 
@@ -96,10 +113,32 @@ void TablePainter::paintCentre(QPainter& p, const TableScene& scene) const {
     for (const auto& [key, card] : scene.centre) {
         const Place place{static_cast<Place::Kind>(key / 10), key % 10, 0};
         if (scene.flipping && TableScene::centreKey(scene.flipping->place) == key) continue;
+        if (scene.showingLastTrick && place.kind == Place::Kind::Trick) continue;
         const auto [x, y] = g_.placeCorner(place, 0);
         paintCard(p, x, y, card.card, card.faceUp);
     }
     if (scene.flipping) paintFlip(p, *scene.flipping);
+    if (scene.showingLastTrick) paintLastTrick(p, scene.lastTrick);
+}
+
+// The previous trick, on a shaded ground so it is not taken for the trick in play.
+void TablePainter::paintLastTrick(QPainter& p, const PerSeat<CardCode>& trick) const {
+    const auto [x1, y1] = g_.placeCorner(Place::trick(1), 0);
+    const auto [x2, y2] = g_.placeCorner(Place::trick(2), 0);
+    const int margin = g_.scale().S(8);
+    const QRect ground = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                               QPoint(std::max(x1, x2) + g_.card().width, std::max(y1, y2) + g_.card().height))
+                             .adjusted(-margin, -margin, margin, margin);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRoundedRect(ground, margin, margin);
+    p.restore();
+    for (int seat : {1, 2}) {
+        const auto [x, y] = g_.placeCorner(Place::trick(seat), 0);
+        paintCard(p, x, y, trick[seat], true);
+    }
 }
 
 // The card turns about its vertical axis: edges move in, the near edge grows, the far one shrinks.

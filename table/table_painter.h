@@ -23,6 +23,7 @@ public:
 private:
     void paintHand(QPainter& p, const TableScene& scene, int seat) const;
     void paintCentre(QPainter& p, const TableScene& scene) const;
+    void paintLastTrick(QPainter& p, const PerSeat<CardCode>& trick) const;
     void paintBoard(QPainter& p, const BoardView& board, int seat) const;
     void paintBubble(QPainter& p, const BubbleView& bubble, int seat) const;
     void paintRoundPanel(QPainter& p, const TableScene& scene, const QString& label) const;

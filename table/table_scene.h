@@ -69,6 +69,10 @@ struct TableScene {
     bool waitingForServer = false;
     PerSeat<Hand> hands;
     PerSeat<std::array<int, 2>> marks;  // raised cards of the hand
+    int focusSlot = 0;                  // the keyboard's card in the own hand, 0 when none
+    int hintSlot = 0;                   // the card the hint raises in the own hand, 0 when none
+    PerSeat<CardCode> lastTrick;        // the previous trick's cards by the seat that played them
+    bool showingLastTrick = false;      // they lie on the table for a moment instead of the trick
     bool openOpponent = false;          // seat 1's cards face up
     std::map<int, CentreCard> centre;   // by centreKey
     PerSeat<BoardView> boards;

@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
-#include "message_box.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrent>
@@ -11,6 +11,8 @@
 #include "contract_dialog.h"
 #include "cursors.h"
 #include "hand_layout.h"
+#include "keyboard_play.h"
+#include "message_box.h"
 #include "pictures.h"
 #include "rules_window.h"
 #include "sound_player.h"
@@ -20,6 +22,12 @@
 #include "text_fit.h"
 
 namespace kirra {
+
+namespace {
+
+constexpr int kLastTrickMs = 2000;
+
+}  // namespace
 
 TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& computer, Pictures& pictures,
                          SoundPlayer& sounds, WindowOptions options, QWidget* parent)
@@ -40,8 +48,10 @@ TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& compute
           [this](SoundId id) { return sounds_.isEnabled() ? sounds_.lengthMs(soundName(id)) : 0; }),
       chat_(texts_, this),
       button7_(this),
-      button8_(this) {
+      button8_(this),
+      hintSeed_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     player_.setSpeed(options_.speed);
     player_.setTimeScale(options_.timeScale);
     player_.setTexts(texts_);
@@ -82,10 +92,18 @@ TableScreen::TableScreen(Engine& engine, FlowController& flow, Computer& compute
         update();
         input([this, choice] { flow_.playComputerCard(choice.slot); });
     });
+    connect(&hint_, &QFutureWatcher<CardChoice>::finished, this, [this] {
+        // A hint that comes after the position moved on would point at the wrong card.
+        if (hintAllowed() && engine_.state().hands[2] == scene_.hands[2]) scene_.hintSlot = hint_.result().slot;
+        update();
+    });
+    lastTrickTimer_.setSingleShot(true);
+    lastTrickTimer_.setInterval(kLastTrickMs);
+    connect(&lastTrickTimer_, &QTimer::timeout, this, &TableScreen::hideLastTrick);
     buildPopupMenu();
 }
 
-TableScreen::~TableScreen() { search_.waitForFinished(); }
+TableScreen::~TableScreen() { stopSearch(); }
 
 void TableScreen::setFonts(const TableFonts& fonts) {
     fonts_ = fonts;
@@ -118,6 +136,8 @@ void TableScreen::layOut() {
 
 void TableScreen::startGame(const GameSetup& setup) {
     scene_.openOpponent = false;
+    scene_.lastTrick = {};
+    hideLastTrick();
     look_.back = chooseBackForGame(QDate::currentDate().dayOfWeek(), look_.sameBack, look_.backDesign, backs_);
     chat_.setEnabled(true);
     chat_.setVisible(isRemoteGame(setup.mode));
@@ -156,15 +176,22 @@ void TableScreen::drain() {
     Effects effects = engine_.takeEffects();
     if (onStep) onStep(phaseBefore_, effects);
     phaseBefore_ = engine_.state().phase;
-    if (!effects.empty()) player_.enqueue(std::move(effects));
+    if (!effects.empty()) {
+        scene_.hintSlot = 0;
+        const auto slots = keyboardSlots(engine_.state());
+        if (std::find(slots.begin(), slots.end(), scene_.focusSlot) == slots.end()) scene_.focusSlot = 0;
+        player_.enqueue(std::move(effects));
+    }
     refreshButtons();
     update();
 }
 
 void TableScreen::refreshButtons() {
     const ActionButtons b = actionButtons(engine_.state());
-    button7_.setText(texts_.caption(b.action));
-    button8_.setText(texts_.caption(b.pass));
+    // Alt and the underlined letter press a button.
+    QChar actionKey;
+    button7_.setText(withMnemonic(texts_.caption(b.action), QChar(), u'A', &actionKey));
+    button8_.setText(withMnemonic(texts_.caption(b.pass), actionKey, u'S'));
     button7_.setEnabled(b.action.enabled && !busy());
     button8_.setEnabled(b.pass.enabled && !busy());
     for (QAction* item : gameItems_)
@@ -334,6 +361,10 @@ int TableScreen::handSlotAt(const QPoint& pos) const {
 
 void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
     if (!engine_.state().tableActive) return;
+    if (event->button() == Qt::LeftButton && contains(geometry_.board(2), event->pos())) {
+        showLastTrick();
+        return;
+    }
     const int slot = handSlotAt(event->pos());
     if (event->button() == Qt::LeftButton && slot != 0) {
         if (onCardClicked) onCardClicked(event->pos());
@@ -356,6 +387,66 @@ void TableScreen::mouseMoveEvent(QMouseEvent* event) {
     }
     setCursor(kirra::cursor(searching_ ? "CURWAIT" : pointing ? "CURHAND" : "CURARROW"));
     setToolTip(tableHint(engine_.state(), scene_, geometry_, texts_, event->pos()));
+}
+
+bool TableScreen::hintAllowed() const {
+    const GameState& s = engine_.state();
+    return advisor_ && s.tableActive && s.mode == GameMode::Local && s.profileSlot != kAccountProfile &&
+           s.phase == Phase::PlaySeat2 && s.startPending == 2;
+}
+
+void TableScreen::startHint() {
+    if (!hintAllowed() || busy() || hint_.isRunning()) return;
+    const GameState snapshot = engine_.state();
+    // The advisor's knowledge is copied: it hears the next card while the search runs.
+    hint_.setFuture(QtConcurrent::run([snapshot, known = advisor_->known(), seed = hintSeed_] {
+        Random random(seed);
+        return chooseComputerCard(snapshot, 2, known, random);
+    }));
+}
+
+void TableScreen::showLastTrick() {
+    if (!engine_.state().tableActive || scene_.lastTrick[1].isEmpty() || scene_.lastTrick[2].isEmpty()) return;
+    scene_.showingLastTrick = true;
+    lastTrickTimer_.start();
+    update();
+}
+
+void TableScreen::hideLastTrick() {
+    lastTrickTimer_.stop();
+    if (!scene_.showingLastTrick) return;
+    scene_.showingLastTrick = false;
+    update();
+}
+
+void TableScreen::moveFocus(int step) {
+    scene_.focusSlot = movedFocus(keyboardSlots(engine_.state()), scene_.focusSlot, step);
+    update();
+}
+
+void TableScreen::keyPressEvent(QKeyEvent* event) {
+    const auto slots = keyboardSlots(engine_.state());
+    const bool focusUsable = std::find(slots.begin(), slots.end(), scene_.focusSlot) != slots.end();
+    switch (event->key()) {
+    case Qt::Key_Left: moveFocus(-1); break;
+    case Qt::Key_Right: moveFocus(+1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!focusUsable) return QWidget::keyPressEvent(event);
+        input([this, slot = scene_.focusSlot] { flow_.clickHandSlot(slot); });
+        break;
+    case Qt::Key_L: showLastTrick(); break;
+    case Qt::Key_H: startHint(); break;
+    case Qt::Key_Escape:
+        hideLastTrick();
+        scene_.hintSlot = 0;
+        scene_.focusSlot = 0;
+        update();
+        break;
+    default: return QWidget::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 void TableScreen::takeGifFrame() { gif_.addFrame(grab().toImage()); }

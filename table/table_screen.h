@@ -94,8 +94,20 @@ public:
     QPushButton* actionButton() { return &button7_; }
     QPushButton* passButton() { return &button8_; }
     QMenu* popupMenu() { return &popup_; }
-    // Waits for a running search of the computer's card, so the window may close.
-    void stopSearch() { search_.waitForFinished(); }
+    // Waits for a running search of the computer's card or a hint, so the window may close.
+    void stopSearch() {
+        search_.waitForFinished();
+        hint_.waitForFinished();
+    }
+    // The computer player that knows what the own seat knows; the hint asks it. None: no hints.
+    void setAdvisor(const Computer* advisor) { advisor_ = advisor; }
+    // Each position's hint samples the unseen cards from this seed.
+    void setHintSeed(std::uint64_t seed) { hintSeed_ = seed; }
+    // Whether a hint may be asked now: the own turn in a game against the computer that counts
+    // for no account.
+    bool hintAllowed() const;
+    // The previous trick's cards lie on the table for a moment.
+    void showLastTrick();
     // Finishes a running deal recording.
     void finishRecording();
 
@@ -121,6 +133,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void drain();
@@ -134,6 +147,9 @@ private:
     void buildPopupMenu();
     QAction* addMenuItem(Word row);
     int handSlotAt(const QPoint& pos) const;
+    void moveFocus(int step);
+    void startHint();
+    void hideLastTrick();
     void takeGifFrame();
 
     Engine& engine_;
@@ -159,6 +175,10 @@ private:
     std::deque<std::function<void()>> pending_;
     QFutureWatcher<CardChoice> search_;
     bool searching_ = false;
+    const Computer* advisor_ = nullptr;
+    std::uint64_t hintSeed_;
+    QFutureWatcher<CardChoice> hint_;
+    QTimer lastTrickTimer_;
     bool acting_ = false;  // an input action is running
     Phase phaseBefore_ = Phase::NoGame;
 };

@@ -5,8 +5,11 @@
 
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
+#include "ai/card_choice.h"
 #include "engine/scoring.h"
+#include "table/button_text.h"
 #include "table/contract_dialog.h"
+#include "table/keyboard_play.h"
 #include "table/table_screen.h"
 #include "table/pictures.h"
 #include "table/sound_player.h"
@@ -58,14 +61,15 @@ struct Program {
     QTimer timer1;  // the main window's timer, which the table drives
     std::unique_ptr<TableScreen> window;
 
-    explicit Program(bool demo) {
-        engine.setComputer(demo ? static_cast<ComputerPlayer*>(&both) : &computer);
+    Program() {
+        engine.setComputer(&both);
         sounds.setEnabled(false);
         WindowOptions o;
         o.speed = 6;
         o.timeScale = 0.02;
         o.dataFolder = QDir::tempPath();
         window = std::make_unique<TableScreen>(engine, flow, computer, pictures, sounds, o);
+        window->setAdvisor(&local);
         window->resize(760, 500);
         window->onMainTimer = [this](bool running, int intervalMs) {
             timer1.setInterval(intervalMs);
@@ -74,8 +78,11 @@ struct Program {
         };
         QObject::connect(&timer1, &QTimer::timeout, window.get(), &TableScreen::tick);
         window->show();
+        window->activateWindow();
     }
-    void start() { window->startGame({.playerName = "Mr.X"}); }
+    void start(int profileSlot = kNewPlayerProfile) {
+        window->startGame({.profileSlot = profileSlot, .playerName = "Mr.X"});
+    }
     const GameState& state() const { return engine.state(); }
 };
 
@@ -99,13 +106,51 @@ void pressWhenEnabled(QPushButton* b, TableScreen& w) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Presses a button as a keyboard user does: Alt and its underlined letter.
+void pressByKey(QPushButton* b, TableScreen& w) {
+    // Without a window manager nothing gives the window back its activation after a dialog.
+    if (!w.isActiveWindow()) w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitFor([&] { return b->isEnabled() && !w.busy(); }, 10000));
+    const QString text = b->text();
+    const qsizetype at = text.indexOf(u'&');
+    QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+    QTest::keyClick(&w, text[at + 1].toLower().toLatin1(), Qt::AltModifier);
+    // The button shows itself pressed for a moment before it acts.
+    QVERIFY(b->isDown());
+    QVERIFY(QTest::qWaitFor([&] { return !b->isDown(); }, 5000));
+}
+
+// Presses the action button whenever it is ready until the game reaches `phase`.
+void pressOnUntil(Phase phase, TableScreen& w) {
+    for (int presses = 0; presses < 10 && w.state().phase != phase; ++presses) {
+        QVERIFY(QTest::qWaitFor([&] {
+            return w.state().phase == phase || (w.actionButton()->isEnabled() && !w.busy());
+        }, 20000));
+        if (w.state().phase != phase) QTest::mouseClick(w.actionButton(), Qt::LeftButton);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return w.state().phase == phase && !w.busy(); }, 20000));
+}
+
+// Moves the keyboard's focus onto `slot` of the own hand with the arrow keys.
+void focusByKeys(TableScreen& w, int slot) {
+    for (int presses = 0; presses < 12 && w.scene().focusSlot != slot; ++presses)
+        QTest::keyClick(&w, w.scene().focusSlot < slot ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(w.scene().focusSlot, slot);
+}
+
+// The deal that personPlaysADealWithTheMouse opens with: seat 2 declares at 105.
+const char* const kDeclaringDeal = "9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
+                                   "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
+                                   "Тп 1п Кп Дп";
+
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void demoGamePlaysToTheEnd() {
-        Program p(true);
+        Program p;
         Autopilot autopilot(p.engine, p.flow, p.local);
         bool finished = false;
         p.window->unattended = true;
@@ -123,11 +168,9 @@ private Q_SLOTS:
     }
 
     void personPlaysADealWithTheMouse() {
-        Program p(false);
+        Program p;
         // Seat 1 holds no ace, so it opens 100 and passes on 105; seat 2 declares.
-        p.decks.queued.push_back(deckOf("9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
-                                        "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
-                                        "Тп 1п Кп Дп"));
+        p.decks.queued.push_back(deckOf(kDeclaringDeal));
         p.start();
         pressWhenEnabled(p.window->actionButton(), *p.window);  // start the round
         QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
@@ -198,11 +241,139 @@ private Q_SLOTS:
         QCOMPARE(logText(*p.window, 3), "PC: " + QString::number(-roundedTo5(p.state().dealPoints[1])));
     }
 
+    void personPlaysADealWithTheKeyboard() {
+        Program p;
+        p.decks.queued.push_back(deckOf(kDeclaringDeal));
+        p.start();
+        pressByKey(p.window->actionButton(), *p.window);  // start the round
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
+        pressByKey(p.window->actionButton(), *p.window);  // 105
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::AuctionOver; }, 10000));
+        pressByKey(p.window->actionButton(), *p.window);  // open the talon
+        pressByKey(p.window->actionButton(), *p.window);  // take it
+        QVERIFY(settle(*p.window));
+        QCOMPARE(p.state().phase, Phase::TalonTaken);
+        QCOMPARE(p.window->scene().focusSlot, 0);
+        for (int slot : {1, 2}) {  // lay the first two cards away
+            focusByKeys(*p.window, slot);
+            QTest::keyClick(p.window.get(), slot == 1 ? Qt::Key_Return : Qt::Key_Space);
+            QVERIFY(settle(*p.window));
+        }
+        QCOMPARE(p.state().phase, Phase::DiscardMarked);
+
+        // The contract dialog opens with its Ok ready for Enter.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<ContractDialog*>(QApplication::activeModalWidget()))
+                QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        answer.start(20);
+        pressByKey(p.window->actionButton(), *p.window);
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::ContractSet; }, 10000));
+        answer.stop();
+        QCOMPARE(p.state().contract, 105);
+
+        pressByKey(p.window->actionButton(), *p.window);  // play starts: seat 2 leads
+        while (p.state().phase != Phase::DealOver && p.state().phase != Phase::GameOver) {
+            QVERIFY(QTest::qWaitFor([&] {
+                const Phase ph = p.state().phase;
+                return !p.window->busy() && (ph == Phase::PlaySeat2 || ph == Phase::TrickDone ||
+                                             ph == Phase::DealOver || ph == Phase::GameOver);
+            }, 20000));
+            if (p.state().phase == Phase::TrickDone) {
+                pressByKey(p.window->actionButton(), *p.window);
+                QVERIFY(settle(*p.window));
+                continue;
+            }
+            if (p.state().phase != Phase::PlaySeat2) continue;
+            // The focus walks over the cards the rules allow and nothing else.
+            QTest::keyClick(p.window.get(), Qt::Key_Left);
+            const int last = p.window->scene().focusSlot;
+            QVERIFY(last != 0 && !isIllegalCard(p.state(), 2, last));
+            for (int presses = 0; presses < 10; ++presses) {
+                QTest::keyClick(p.window.get(), Qt::Key_Left);
+                QVERIFY(!isIllegalCard(p.state(), 2, p.window->scene().focusSlot));
+            }
+            const int cards = p.state().hands[2].count();
+            QTest::keyClick(p.window.get(), Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return p.state().hands[2].count() == cards - 1; }, 5000));
+        }
+        QVERIFY(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120);
+    }
+
+    void lastTrickShowsForAMomentAndTheHintIsTheComputersCard() {
+        Program p;
+        p.decks.queued.push_back(deckOf(kDeclaringDeal));
+        p.start();
+        pressWhenEnabled(p.window->actionButton(), *p.window);
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
+        pressWhenEnabled(p.window->passButton(), *p.window);  // seat 1 declares at 100
+        pressOnUntil(Phase::PlaySeat2, *p.window);
+
+        // Before any trick is collected there is nothing to show.
+        QTest::keyClick(p.window.get(), Qt::Key_L);
+        QVERIFY(!p.window->scene().showingLastTrick);
+
+        QVERIFY(p.window->hintAllowed());
+        p.window->setHintSeed(7);
+        QTest::keyClick(p.window.get(), Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([&] { return p.window->scene().hintSlot != 0; }, 20000));
+        Random same(7);
+        QCOMPARE(p.window->scene().hintSlot, chooseComputerCard(p.state(), 2, p.local.known(), same).slot);
+        QCOMPARE(p.state().phase, Phase::PlaySeat2);  // the hint plays nothing
+
+        const int hinted = p.window->scene().hintSlot;
+        const CardCode played = p.state().hands[2][hinted];
+        focusByKeys(*p.window, hinted);
+        QTest::keyClick(p.window.get(), Qt::Key_Return);
+        QCOMPARE(p.window->scene().hintSlot, 0);  // gone with the move
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::TrickDone && !p.window->busy(); }, 20000));
+        pressWhenEnabled(p.window->actionButton(), *p.window);  // collect the trick
+        QVERIFY(QTest::qWaitFor([&] { return p.state().playedCards.size() == 2 && !p.window->busy(); }, 20000));
+
+        const std::vector<CardCode> trick = p.state().playedCards;
+        QTest::keyClick(p.window.get(), Qt::Key_L);
+        QVERIFY(p.window->scene().showingLastTrick);
+        QCOMPARE(p.window->scene().lastTrick[2], played);
+        QVERIFY(p.window->scene().lastTrick[1] == trick[0] || p.window->scene().lastTrick[1] == trick[1]);
+        QVERIFY(QTest::qWaitFor([&] { return !p.window->scene().showingLastTrick; }, 5000));
+        // A click on the own score board shows it too; Escape puts it away at once.
+        const Rect board = p.window->geometry().board(2);
+        QTest::mouseClick(p.window.get(), Qt::LeftButton, {}, QPoint(board.left + 5, board.top + 5));
+        QVERIFY(p.window->scene().showingLastTrick);
+        QTest::keyClick(p.window.get(), Qt::Key_Escape);
+        QVERIFY(!p.window->scene().showingLastTrick);
+    }
+
+    void noHintInAGameForTheAccount() {
+        Program p;
+        p.decks.queued.push_back(deckOf(kDeclaringDeal));
+        p.start(kAccountProfile);
+        pressWhenEnabled(p.window->actionButton(), *p.window);
+        QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
+        pressWhenEnabled(p.window->passButton(), *p.window);
+        pressOnUntil(Phase::PlaySeat2, *p.window);
+        QVERIFY(!p.window->hintAllowed());
+        QTest::keyClick(p.window.get(), Qt::Key_H);
+        QTest::qWait(300);
+        QCOMPARE(p.window->scene().hintSlot, 0);
+    }
+
+    void buttonLettersDifferAndShowInEveryScript() {
+        QChar first;
+        QCOMPARE(withMnemonic("Pass", QChar(), u'A', &first), QString("&Pass"));
+        QCOMPARE(first, QChar(u'P'));
+        QCOMPARE(withMnemonic("Play", first, u'S'), QString("P&lay"));
+        QCOMPARE(withMnemonic(QString::fromUtf8("Пас"), QChar(), u'A'), QString::fromUtf8("&Пас"));
+        QCOMPARE(withMnemonic(QString::fromUtf8("パス"), QChar(), u'S'), QString::fromUtf8("パス(&S)"));
+        QCOMPARE(withMnemonic("R&D", QChar(), u'A'), QString("&R&&D"));
+        QCOMPARE(withMnemonic("", QChar(), u'A'), QString());
+        QCOMPARE(shownCaption("&R&&D"), QString("R&D"));
+    }
+
     void bubblesAndLogFollowTheLanguage() {
-        Program p(false);
-        p.decks.queued.push_back(deckOf("9ч Вч Дч 9б Вб Дб 9к Вк Дк 9п "
-                                        "Тч 1ч Кч Тб 1б Кб Тк 1к Кк Вп "
-                                        "Тп 1п Кп Дп"));
+        Program p;
+        p.decks.queued.push_back(deckOf(kDeclaringDeal));
         p.start();
         pressWhenEnabled(p.window->actionButton(), *p.window);  // start: seat 1 opens 100
         QVERIFY(QTest::qWaitFor([&] { return p.state().phase == Phase::BidSeat2; }, 10000));
@@ -228,7 +399,7 @@ private Q_SLOTS:
     }
 
     void windowSizeChangesAtOnce() {
-        Program p(false);
+        Program p;
         p.start();
         p.window->setScale(ScaleModel::forWindowSize(4));
         QCOMPARE(p.window->geometry().card().width, 146);
