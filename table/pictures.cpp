@@ -121,8 +121,6 @@ Pictures::Pictures() : impl_(std::make_unique<Impl>()) {}
 
 Pictures::~Pictures() = default;
 
-QImage Pictures::picture(const QString& name, QSize size) { return picture(name, size, 1.0); }
-
 QImage Pictures::picture(const QString& name, QSize size, qreal ratio) {
     const QSize pixels = (QSizeF(size) * ratio).toSize();
     if (pixels.isEmpty()) return {};

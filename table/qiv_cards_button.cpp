@@ -66,7 +66,8 @@ void TQivCardsButton::setAltStyleForAll(bool on) {
 
 QSize TQivCardsButton::sizeHint() const {
     const int height = kDefaultSize.height() + kClassStep * heightSB_;
-    const int content = QFontMetrics(fontForText(font(), text())).horizontalAdvance(text()) + glyphSize().width() + 2 * kTextPadding;
+    const int textWidth = QFontMetrics(fontForText(font(), text())).horizontalAdvance(text());
+    const int content = textWidth + glyphSize().width() + 2 * kTextPadding;
     return {std::max(kMinimumHintWidth, content + 2 * button::endWidth(height)), height};
 }
 
