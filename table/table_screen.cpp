@@ -358,7 +358,10 @@ void TableScreen::mouseMoveEvent(QMouseEvent* event) {
     setToolTip(tableHint(engine_.state(), scene_, geometry_, texts_, event->pos()));
 }
 
-void TableScreen::takeGifFrame() { gif_.addFrame(grab().toImage()); }
+// A recording keeps the window's own size on a dense screen too.
+void TableScreen::takeGifFrame() {
+    gif_.addFrame(grab().toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 void TableScreen::finishRecording() {
     if (!gifTimer_.isActive()) return;
