@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -19,6 +20,7 @@
 #include "data/settings_file.h"
 #include "online/service_endpoints.h"
 #include "online/tournament_requests.h"
+#include "res/resource_paths.h"
 #include "table/club_endpoints.h"
 #include "table/cp1251_validator.h"
 #include "table/fonts.h"
@@ -110,6 +112,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kirra");
+    // The desktop matches the windows to the installed entry and its icon by this name.
+    QGuiApplication::setDesktopFileName("net.kirra.Kirra");
+    QApplication::setWindowIcon(QIcon(picturePath("Logo")));
     QCommandLineParser cli;
     cli.setApplicationDescription("Kirra, a two-player card game with an auction");
     cli.addHelpOption();

@@ -10,7 +10,7 @@ namespace kirra {
 
 QStringList packFolders(const QString& dataFolder) {
     const QString program = QCoreApplication::applicationDirPath();
-    return {dataFolder, QFileInfo(dataFolder).absolutePath(), program, program + "/../share/kirra"};
+    return {dataFolder, QFileInfo(dataFolder).absolutePath(), program, program + "/" KIRRA_PACKS_FROM_PROGRAM};
 }
 
 QString findPack(const QString& fileName, const QString& dataFolder) {

@@ -86,8 +86,8 @@ std::string AccountTopTenPage::presidentNick() const {
 }
 
 void AccountTopTenPage::showRows() {
-    const QImage man = c_.pictures.picture(QStringLiteral("FaceMan16"), kFaceSize * c_.scale);
-    const QImage woman = c_.pictures.picture(QStringLiteral("FaceWoman16"), kFaceSize * c_.scale);
+    const QImage man = c_.pictures.picture(QStringLiteral("FaceMan16"), kFaceSize * c_.scale, devicePixelRatioF());
+    const QImage woman = c_.pictures.picture(QStringLiteral("FaceWoman16"), kFaceSize * c_.scale, devicePixelRatioF());
     for (int row = 1; row <= kRows; ++row) {
         const auto cell = [&](Column column) {
             return static_cast<QLabel*>(grid_->itemAtPosition(row, column)->widget());

@@ -54,7 +54,7 @@ void AnimatedPicture::setRunning(bool running) {
 
 void AnimatedPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, pictures_.picture(frameName(frame_), size()));
+    painter.drawImage(0, 0, pictures_.picture(frameName(frame_), size(), devicePixelRatioF()));
 }
 
 }  // namespace kirra

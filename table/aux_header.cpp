@@ -78,13 +78,13 @@ void AuxHeader::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), band);
     p.fillRect(0, kHeight - 2, width(), 2, QColor(0xe8, 0xc4, 0x5a));
     const int iconTop = (kHeight - kIconSize) / 2;
-    p.drawImage(kGap, iconTop, pictures_.picture(auxIconPicture(window_), {kIconSize, kIconSize}));
+    p.drawImage(kGap, iconTop, pictures_.picture(auxIconPicture(window_), {kIconSize, kIconSize}, devicePixelRatioF()));
     // The lettering keeps its shape and takes the room beside the icon.
     const QRect room(kIconSize + 2 * kGap, 0, width() - kIconSize - 3 * kGap, kHeight);
     const QSize title = pictures_.baseSize(pictureName()).scaled(room.size(), Qt::KeepAspectRatio);
     const QRect target(room.left() + (room.width() - title.width()) / 2, (kHeight - title.height()) / 2,
                        title.width(), title.height());
-    p.drawImage(target, pictures_.picture(pictureName(), target.size()));
+    p.drawImage(target, pictures_.picture(pictureName(), target.size(), devicePixelRatioF()));
 }
 
 AuxHeader* addAuxHeader(QWidget& window, Pictures& pictures, const QString& dataFolder, AuxWindow kind,

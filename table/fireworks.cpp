@@ -44,7 +44,7 @@ protected:
         p.setOpacity(1.0 - progress_);
         const int side = int(Fireworks::kSize * (0.5 + 0.5 * progress_));
         const QRect spark((width() - side) / 2, (height() - side) / 2, side, side);
-        p.drawImage(spark, pictures_.picture(kSpark, spark.size()));
+        p.drawImage(spark, pictures_.picture(kSpark, spark.size(), devicePixelRatioF()));
     }
 
 private:

@@ -199,10 +199,14 @@ void MenuScreen::fillClubRows() {
     }
 }
 
-QImage MenuScreen::picture(const QString& name, QSize size) const { return pictures_.picture(name, size); }
+// Drawn for the screen's device pixel ratio, so the menu stays sharp on a dense screen.
+QImage MenuScreen::picture(const QString& name, QSize size) const {
+    return pictures_.picture(name, size, devicePixelRatioF());
+}
 
 void MenuScreen::paintBackground() {
-    background_ = QPixmap(size());
+    background_ = QPixmap(size() * devicePixelRatioF());
+    background_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(&background_);
     p.drawImage(0, 0, picture(state_.menuDesign == 1 ? kGraphicsBackground : QStringLiteral("FonG"), size()));
     const auto draw = [&](const QImage& image, const Rect& r) { p.drawImage(r.left, r.top, image); };
@@ -218,6 +222,8 @@ void MenuScreen::paintBackground() {
 }
 
 void MenuScreen::paintEvent(QPaintEvent*) {
+    // A window moved to a screen of another density.
+    if (background_.devicePixelRatio() != devicePixelRatioF()) paintBackground();
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
     paintFlames(p);

@@ -219,7 +219,8 @@ QWidget* OptionsDialog::generalPage() {
     list->setIconSize(flagSize);
     for (std::size_t i = 0; i < languageCount; ++i) {
         const auto language = static_cast<Language>(i);
-        const QImage flag = pictures_.picture(QString::fromStdString(flagPicture(language)), flagSize);
+        const QString flagName = QString::fromStdString(flagPicture(language));
+        const QImage flag = pictures_.picture(flagName, flagSize, devicePixelRatioF());
         const std::string_view name = languageName(language);
         list->addItem(new QListWidgetItem(QPixmap::fromImage(flag),
                                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
@@ -638,12 +639,15 @@ void OptionsDialog::refreshLooks() {
 // The four aces of the design in force, in its card shape.
 void OptionsDialog::refreshPreview() {
     const QSize card(wideDesign(settings_.cardDesign) ? 48 : 41, 66);
-    QImage preview(card.width() * 4 + 12, card.height(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    QImage preview(QSize(card.width() * 4 + 12, card.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    preview.setDevicePixelRatio(ratio);
     preview.fill(Qt::transparent);
     QPainter painter(&preview);
     for (int i = 0; i < 4; ++i) {
         const CardCode ace(Rank::Ace, kSuits[static_cast<std::size_t>(i)]);
-        painter.drawImage(i * (card.width() + 4), 0, pictures_.picture(facePicture(settings_.cardDesign, ace, false), card));
+        const QString face = facePicture(settings_.cardDesign, ace, false);
+        painter.drawImage(i * (card.width() + 4), 0, pictures_.picture(face, card, ratio));
     }
     painter.end();
     cardPreview_->setPixmap(QPixmap::fromImage(preview));

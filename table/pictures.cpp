@@ -121,13 +121,16 @@ Pictures::Pictures() : impl_(std::make_unique<Impl>()) {}
 
 Pictures::~Pictures() = default;
 
-QImage Pictures::picture(const QString& name, QSize size) {
-    if (size.isEmpty()) return {};
-    const QString key = name + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
+QImage Pictures::picture(const QString& name, QSize size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (pixels.isEmpty()) return {};
+    const QString key = name + '@' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height()) + '/' +
+                        QString::number(ratio);
     if (const QImage* cached = impl_->cache.object(key)) return *cached;
     const Impl::Source source = impl_->find(name);
     if (!source.renderer) return {};
-    const QImage image = Impl::render(source, size);
+    QImage image = Impl::render(source, pixels);
+    image.setDevicePixelRatio(ratio);
     impl_->cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }

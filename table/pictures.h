@@ -26,8 +26,10 @@ public:
     void addPack(const QString& fileName);
     bool has(const QString& name);
 
-    // A null image for an unknown name or an empty size.
-    QImage picture(const QString& name, QSize size);
+    // The picture for a size in logical pixels on a screen of that device pixel ratio: drawn at
+    // size x ratio, so a painter draws it sharp instead of scaling a small one up. A null image for
+    // an unknown name or an empty size.
+    QImage picture(const QString& name, QSize size, qreal ratio = 1.0);
     // The size the picture is drawn for in the 760 x 500 window; invalid for an unknown name.
     QSize baseSize(const QString& name);
 

@@ -67,7 +67,8 @@ void TQivCardsButton::setAltStyleForAll(bool on) {
 QSize TQivCardsButton::sizeHint() const {
     const int height = kDefaultSize.height() + kClassStep * heightSB_;
     const QString shown = shownCaption(text());
-    const int content = QFontMetrics(fontForText(font(), shown)).horizontalAdvance(shown) + glyph_.width() + 2 * kTextPadding;
+    const int textWidth = QFontMetrics(fontForText(font(), shown)).horizontalAdvance(shown);
+    const int content = textWidth + glyphSize().width() + 2 * kTextPadding;
     return {std::max(kMinimumHintWidth, content + 2 * button::endWidth(height)), height};
 }
 
@@ -108,12 +109,14 @@ void TQivCardsButton::drawMiddle(QPainter& painter, int endWidth) const {
     }
 }
 
+QSize TQivCardsButton::glyphSize() const { return glyph_.deviceIndependentSize().toSize(); }
+
 QPoint TQivCardsButton::glyphPosition() const {
     const int inset = button::glyphInset(height());
-    const int top = rounded((height() - glyph_.height() - 1) / 2.0);
+    const int top = rounded((height() - glyphSize().height() - 1) / 2.0);
     switch (glyphLayout_) {
-        case GlyphLayout::Right: return {width() - inset - glyph_.width(), top};
-        case GlyphLayout::Bottom: return {(width() - glyph_.width()) / 2, top};
+        case GlyphLayout::Right: return {width() - inset - glyphSize().width(), top};
+        case GlyphLayout::Bottom: return {(width() - glyphSize().width()) / 2, top};
         case GlyphLayout::Left: break;
     }
     return {inset, top};
@@ -126,7 +129,7 @@ void TQivCardsButton::drawText(QPainter& painter, QPoint offset) {
     } else if (mouseOver_ && lightFont_) {
         colour = colorMouse_;
     }
-    QRect area = buttonTextArea(size(), glyph_.width(), margin_ >= 0).translated(offset);
+    QRect area = buttonTextArea(size(), glyphSize().width(), margin_ >= 0).translated(offset);
     if (altStyle_) area.translate(0, -1);
     const int align = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic |
                       (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);

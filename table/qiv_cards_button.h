@@ -66,6 +66,7 @@ private:
     QImage face() const;
     void drawMiddle(QPainter& painter, int endWidth) const;
     QPoint glyphPosition() const;
+    QSize glyphSize() const;  // in logical pixels; a glyph may be drawn for a dense screen
     void drawText(QPainter& painter, QPoint offset);
     void drawFocusMark(QPainter& painter);
 

@@ -53,7 +53,7 @@ QivsPage::QivsPage(AccountContext& context, QWidget* parent)
     title->setFont(bold);
     auto* coin = new QLabel;
     coin->setPixmap(QPixmap::fromImage(
-        c_.pictures.picture(QStringLiteral("GQivs128"), QSize(kCoinSize, kCoinSize) * c_.scale)));
+        c_.pictures.picture(QStringLiteral("GQivs128"), QSize(kCoinSize, kCoinSize) * c_.scale, devicePixelRatioF())));
     balance_->setObjectName("balance");
     bold = balance_->font();
     bold.setBold(true);

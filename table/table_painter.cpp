@@ -44,10 +44,12 @@ QString TablePainter::sized(const char* small, const char* large) const {
     return QString::fromLatin1(largeSet() ? large : small);
 }
 
+QImage TablePainter::picture(const QString& name, QSize size) const { return pictures_.picture(name, size, ratio_); }
+
 QImage TablePainter::cardImage(CardCode card, bool faceUp) const {
     const QSize size(g_.card().width, g_.card().height);
-    if (!faceUp) return pictures_.picture(look_.backName(largeSet()), size);
-    return card.isEmpty() ? QImage() : pictures_.picture(look_.face(card, largeSet()), size);
+    if (!faceUp) return picture(look_.backName(largeSet()), size);
+    return card.isEmpty() ? QImage() : picture(look_.face(card, largeSet()), size);
 }
 
 void TablePainter::paintCard(QPainter& p, int x, int y, CardCode card, bool faceUp) const {
@@ -56,10 +58,11 @@ void TablePainter::paintCard(QPainter& p, int x, int y, CardCode card, bool face
 }
 
 void TablePainter::paint(QPainter& p, const TableScene& scene, const QString& roundLabel,
-                         const QString& waitingText) const {
+                         const QString& waitingText) {
+    ratio_ = p.device()->devicePixelRatioF();
     const ScaleModel& s = g_.scale();
     p.drawImage(QRect(0, 0, s.clientWidth(), s.clientHeight()),
-                pictures_.picture(look_.background(largeSet()), QSize(s.clientWidth(), s.clientHeight())));
+                picture(look_.background(largeSet()), QSize(s.clientWidth(), s.clientHeight())));
     if (!scene.visible) return;
     for (int seat : {1, 2}) {
         paintHand(p, scene, seat);
@@ -154,21 +157,25 @@ void TablePainter::paintFlip(QPainter& p, const FlippingCard& flip) const {
     const double ratio = (x - mid) / halfW;
     const double dy = std::round(0.3 * halfW * std::sqrt(std::abs(1 - ratio * ratio)));
     const bool showFace = x >= mid;
-    const QImage picture = cardImage(flip.card, showFace)
-                               .scaled(int(right - left), h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Squeezed and stretched column by column in device pixels.
+    const QImage squeezed = cardImage(flip.card, showFace)
+                                .scaled(int(std::lround((right - left) * ratio_)), int(std::lround(h * ratio_)),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Before the middle the left edge is the tall one; after it the right edge.
     const double tallAtLeft = x < mid ? dy : -dy;
-    for (int c = 0; c < picture.width(); ++c) {
-        const double t = picture.width() > 1 ? c / double(picture.width() - 1) : 0;
+    const int columns = squeezed.width();
+    for (int c = 0; c < columns; ++c) {
+        const double t = columns > 1 ? c / double(columns - 1) : 0;
         const double grow = tallAtLeft * (1 - 2 * t);
-        p.drawImage(QRectF(left + c, y0 - grow, 1, h + 2 * grow), picture, QRectF(c, 0, 1, h));
+        p.drawImage(QRectF(left + c / ratio_, y0 - grow, 1 / ratio_, h + 2 * grow), squeezed,
+                    QRectF(c, 0, 1, squeezed.height()));
     }
 }
 
 void TablePainter::paintBoard(QPainter& p, const BoardView& b, int seat) const {
     const Rect r = g_.board(seat);
     const ScaleModel& s = g_.scale();
-    p.drawImage(toQRect(r), pictures_.picture(sized("TabloSm", "TabloBg"), QSize(r.width, r.height)));
+    p.drawImage(toQRect(r), picture(sized("TabloSm", "TabloBg"), QSize(r.width, r.height)));
     const auto text = [&](int value, bool plus) {
         return (plus && value > 0 ? QStringLiteral("+") : QString()) + QString::number(value);
     };
@@ -192,10 +199,10 @@ void TablePainter::paintBoard(QPainter& p, const BoardView& b, int seat) const {
     }
     if (b.barrel)
         p.drawImage(QRect(r.left + s.S(20), r.top + s.S(17), s.S(17), s.S(24)),
-                    pictures_.picture("GBarrel", QSize(s.S(17), s.S(24))));
+                    picture("GBarrel", QSize(s.S(17), s.S(24))));
     if (b.bolts > 0) {
         p.drawImage(QRect(r.left + s.S(115), r.top + s.S(17), s.S(13), s.S(24)),
-                    pictures_.picture("GBolt", QSize(s.S(13), s.S(24))));
+                    picture("GBolt", QSize(s.S(13), s.S(24))));
         p.setFont(fonts_.small(s.S(20), true));
         p.setPen(QColor(0xd0, 0x10, 0x10));
         p.drawText(QRect(r.left + s.S(125), r.top + s.S(20), s.S(15), s.S(24)), Qt::AlignHCenter | Qt::AlignTop,
@@ -204,7 +211,7 @@ void TablePainter::paintBoard(QPainter& p, const BoardView& b, int seat) const {
     if (b.isTurn) {
         const QRect marker(r.left + s.S(23), r.top + s.S(49), s.S(20), s.S(30));
         const char* name = s.scale() < 1.0 + 1e-9 ? "HandIcon" : (seat == 1 ? "Hand_Up" : "Hand_Down");
-        p.drawImage(marker, pictures_.picture(name, marker.size()));
+        p.drawImage(marker, picture(name, marker.size()));
     }
 }
 
@@ -212,8 +219,8 @@ void TablePainter::paintBubble(QPainter& p, const BubbleView& b, int seat) const
     if (b.text.empty()) return;
     const Rect r = g_.bubble(seat);
     const ScaleModel& s = g_.scale();
-    const QString picture = QString::fromLatin1(bubblePicture(b.colour)) + (s.scale() < 1.0 + 1e-9 ? "" : "B");
-    p.drawImage(toQRect(r), pictures_.picture(picture, QSize(r.width, r.height)));
+    const QString name = QString::fromLatin1(bubblePicture(b.colour)) + (s.scale() < 1.0 + 1e-9 ? "" : "B");
+    p.drawImage(toQRect(r), picture(name, QSize(r.width, r.height)));
     const QString text = QString::fromStdString(b.text);
     const QFont font = bubbleFont(fonts_, s, text);
     p.setFont(font);
@@ -224,7 +231,7 @@ void TablePainter::paintBubble(QPainter& p, const BubbleView& b, int seat) const
 void TablePainter::paintRoundPanel(QPainter& p, const TableScene& scene, const QString& label) const {
     const Rect r = g_.roundPanel();
     const ScaleModel& s = g_.scale();
-    p.drawImage(toQRect(r), pictures_.picture(sized("RamkaBBSm", "RamkaBBBg"), QSize(r.width, r.height)));
+    p.drawImage(toQRect(r), picture(sized("RamkaBBSm", "RamkaBBBg"), QSize(r.width, r.height)));
     const QString title = label + " " + QString::number(scene.dealNumber);
     p.setFont(roundTitleFont(fonts_, s, title));
     p.setPen(QColor(0x10, 0x30, 0xc0));
@@ -232,14 +239,14 @@ void TablePainter::paintRoundPanel(QPainter& p, const TableScene& scene, const Q
     if (scene.trump != Suit::None) {
         const int side = s.S(70);
         const QRect suit(r.left + (r.width - side) / 2, r.top + s.S(60), side, side);
-        p.drawImage(suit, pictures_.picture("Suit" + suitPrefix(scene.trump), suit.size()));
+        p.drawImage(suit, picture("Suit" + suitPrefix(scene.trump), suit.size()));
     }
 }
 
 void TablePainter::paintLog(QPainter& p, const TableScene& scene) const {
     const Rect r = g_.log();
     const ScaleModel& s = g_.scale();
-    p.drawImage(toQRect(r), pictures_.picture(sized("RamkaERSm", "RamkaERBg"), QSize(r.width, r.height)));
+    p.drawImage(toQRect(r), picture(sized("RamkaERSm", "RamkaERBg"), QSize(r.width, r.height)));
     const QFont slotFont = fonts_.small(s.S(14));
     // Rows keep the slot's baseline whichever face a line takes.
     const int ascent = QFontMetrics(slotFont).ascent();
@@ -287,7 +294,7 @@ void TablePainter::paintInfoPanel(QPainter& p, const TableScene& scene) const {
 void TablePainter::paintBanner(QPainter& p, const QString& text) const {
     const ScaleModel& s = g_.scale();
     const QRect r((s.clientWidth() - 350) / 2, (s.clientHeight() - 80) / 2, 350, 80);
-    p.drawImage(r, pictures_.picture("AdvBar3", r.size()));
+    p.drawImage(r, picture("AdvBar3", r.size()));
     p.setFont(fontForText(fonts_.large(32), text));
     p.setPen(QColor(0xd0, 0x10, 0x10));
     p.drawText(r, Qt::AlignCenter, text);

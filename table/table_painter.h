@@ -17,8 +17,9 @@ public:
     TablePainter(Pictures& pictures, const TableGeometry& geometry, const TableFonts& fonts, const TableLook& look)
         : pictures_(pictures), g_(geometry), fonts_(fonts), look_(look) {}
 
-    void paint(QPainter& p, const TableScene& scene, const QString& roundLabel,
-               const QString& waitingText) const;
+    // Pictures are drawn for the device pixel ratio of the painter's device (a window on a dense
+    // screen, or an image), so they stay sharp instead of being scaled up.
+    void paint(QPainter& p, const TableScene& scene, const QString& roundLabel, const QString& waitingText);
 
 private:
     void paintHand(QPainter& p, const TableScene& scene, int seat) const;
@@ -33,6 +34,7 @@ private:
     void paintBanner(QPainter& p, const QString& text) const;
     void paintCard(QPainter& p, int x, int y, CardCode card, bool faceUp) const;
     QImage cardImage(CardCode card, bool faceUp) const;
+    QImage picture(const QString& name, QSize size) const;
     QString sized(const char* small, const char* large) const;
     bool largeSet() const;
 
@@ -40,6 +42,7 @@ private:
     const TableGeometry& g_;
     const TableFonts& fonts_;
     const TableLook& look_;
+    qreal ratio_ = 1.0;
 };
 
 }  // namespace kirra

@@ -449,7 +449,10 @@ void TableScreen::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TableScreen::takeGifFrame() { gif_.addFrame(grab().toImage()); }
+// A recording keeps the window's own size on a dense screen too.
+void TableScreen::takeGifFrame() {
+    gif_.addFrame(grab().toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 void TableScreen::finishRecording() {
     if (!gifTimer_.isActive()) return;

@@ -125,8 +125,9 @@ void TournamentTablesWindow::refreshTables() {
     const bool on = tables && state && state->on();
     serverState_->setText(texts_(on ? Word::ServerOn : Word::ServerOff));
     serverState_->setToolTip(serverState_->text());
+    const QString statePicture = on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff");
     statePicture_->setPixmap(
-        QPixmap::fromImage(pictures_.picture(on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"), statePicture_->size())));
+        QPixmap::fromImage(pictures_.picture(statePicture, statePicture_->size(), devicePixelRatioF())));
     statePicture_->setToolTip(serverState_->text());
     if (!on && seating_().table != 0) leaveSeat_(SeatAction::Release);
     const Seating seated = seating_();

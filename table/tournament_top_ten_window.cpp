@@ -82,10 +82,11 @@ void TournamentTopTenWindow::showOrder(TournamentOrder order) {
     place_->setText(texts_(Word::YourPlace) + ": " + (place ? QString::number(*place) : texts_(Word::NoConnect)));
     const bool medalled = place && *place >= 1 && *place <= 10;
     const int size = scaled(kMedalSize, scale_);
-    medal_->setPixmap(medalled ? QPixmap::fromImage(pictures_.picture("GMedal", {size, size})) : QPixmap());
-    placePicture_->setPixmap(medalled ? QPixmap::fromImage(pictures_.picture(
-                                            QStringLiteral("GPlace%1").arg(*place, 2, 10, QChar('0')), {size, size}))
-                                      : QPixmap());
+    const auto drawn = [&](const QString& name) {
+        return medalled ? QPixmap::fromImage(pictures_.picture(name, {size, size}, devicePixelRatioF())) : QPixmap();
+    };
+    medal_->setPixmap(drawn(QStringLiteral("GMedal")));
+    placePicture_->setPixmap(drawn(QStringLiteral("GPlace%1").arg(place.value_or(0), 2, 10, QChar('0'))));
 }
 
 }  // namespace kirra

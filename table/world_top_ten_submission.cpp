@@ -139,7 +139,8 @@ int WorldTopTenSubmission::submitSeries() {
 }
 
 void WorldTopTenSubmission::showPassport() {
-    sexIcon_->setPixmap(QPixmap::fromImage(pictures_.picture(sexPicture(settings_.sex), kIconSize * scale_)));
+    const QImage sexIcon = pictures_.picture(sexPicture(settings_.sex), kIconSize * scale_, devicePixelRatioF());
+    sexIcon_->setPixmap(QPixmap::fromImage(sexIcon));
     nick_->setText(QString::fromStdString(settings_.nick));
     flag_->setPixmap(countryFlag(settings_.countryCode).scaled(kFlagSize * scale_, Qt::KeepAspectRatio,
                                                                Qt::SmoothTransformation));

@@ -145,7 +145,7 @@ QLayout* WorldTopTenWindow::categoryButtons() {
         for (const PictureButton& picture : kPictureButtons) {
             TQivCardsButton* button = categoryButton(picture.category, {});
             button->setHeightSB(1);
-            button->setGlyph(pictures_.picture(QString::fromLatin1(picture.picture), glyph),
+            button->setGlyph(pictures_.picture(QString::fromLatin1(picture.picture), glyph, devicePixelRatioF()),
                              TQivCardsButton::GlyphLayout::Bottom);
             button->setFixedWidth(scaled(kPictureButtonWidth, scale_));
             scaleButtonHeight(*button, scale_);

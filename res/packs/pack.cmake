@@ -1,6 +1,7 @@
 # kirra_pack(<stem> <alias> <file> [<alias> <file> ...]): the asset pack <stem>.rcc beside the
-# program, a Qt binary resource with its files under ":/packs/<stem>/", never compiled in. Its
-# target, pack_<stem>, joins the global list KIRRA_PACK_TARGETS that the program depends on.
+# program (and installed in the share folder), a Qt binary resource with its files under
+# ":/packs/<stem>/", never compiled in. Its target, pack_<stem>, joins the global list
+# KIRRA_PACK_TARGETS that the program depends on.
 function(kirra_pack stem)
   set(entries "")
   set(args ${ARGN})
@@ -13,6 +14,7 @@ function(kirra_pack stem)
   file(CONFIGURE OUTPUT ${qrc} CONTENT
     "<RCC>\n  <qresource prefix=\"/packs/${stem}\">\n${entries}  </qresource>\n</RCC>\n")
   qt_add_binary_resources(pack_${stem} ${qrc} DESTINATION ${KIRRA_PACK_DIR}/${stem}.rcc)
+  install(FILES ${KIRRA_PACK_DIR}/${stem}.rcc DESTINATION ${KIRRA_INSTALL_PACK_DIR})
   set_property(GLOBAL APPEND PROPERTY KIRRA_PACK_TARGETS pack_${stem})
 endfunction()
 

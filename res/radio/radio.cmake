@@ -29,3 +29,6 @@ add_custom_command(OUTPUT ${KIRRA_PACK_DIR}/QivRadio.rad
   VERBATIM)
 add_custom_target(pack_QivRadio_rad DEPENDS ${KIRRA_PACK_DIR}/QivRadio.rad)
 set_property(GLOBAL APPEND PROPERTY KIRRA_PACK_TARGETS pack_QivRadio_rad)
+install(FILES ${KIRRA_PACK_DIR}/QivRadio.rad DESTINATION ${KIRRA_INSTALL_PACK_DIR})
+# The installed club server finds them in the share folder.
+install(DIRECTORY ${KIRRA_MEDIA_DIR}/ DESTINATION ${KIRRA_INSTALL_PACK_DIR}/media)
