@@ -24,6 +24,8 @@
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
+#include "online/media_playlist.h"
+#include "online/radio.h"
 #include "table/music_player.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
@@ -224,10 +226,14 @@ int main(int argc, char** argv) {
     sounds.setEnabled(settings.soundOn && !demo);
 
     MusicPlayer music(demo);
-    ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music,
-                       &extraSettings};
+    ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music};
+    parts.extraSettings = &extraSettings;
     parts.endpoints = cli.isSet(serviceOption) ? endpointsUnder(cli.value(serviceOption).toStdString())
                                                : configuredEndpoints(settings, extraSettings);
+    TRadio radio(parts.endpoints.defaultStation, demo);
+    TMyMediaPL playlist(demo);
+    parts.radio = &radio;
+    parts.playlist = &playlist;
     // Without a member or an account to play for, the demo writes no club or history file.
     parts.keepRecords = !demo || !demoMember.isEmpty() || login;
     parts.saveSettings = [&] { writeSettingsFile(settingsPath, settings); };

@@ -80,6 +80,11 @@ void TMyMediaPL::volumeClick(int x) {
     changed();
 }
 
+void TMyMediaPL::stop() {
+    timer_.stop();
+    if (player_) player_->stop();
+}
+
 void TMyMediaPL::checkTrackEnd() {
     if (playing_ && player_ && player_->mediaStatus() == QMediaPlayer::EndOfMedia) next();
 }

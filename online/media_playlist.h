@@ -54,6 +54,8 @@ public:
     void next();
     // A click at x (0 to 60) on the volume button: left part -5, right part +5.
     void volumeClick(int x);
+    // Stops the music (at exit).
+    void stop();
     // The timer's check: a track that has ended while playing makes way for the next.
     void checkTrackEnd();
 

@@ -74,6 +74,10 @@ void TRadio::initRadio(bool packFound, bool listFromServer, ServiceClient& clien
         settings_ = readRadioSettings(stored->toStdString(), defaults_);
 }
 
+void TRadio::startIfOn() {
+    if (canUse_ && settings_.enabled) play();
+}
+
 void TRadio::toggleRadio() {
     if (!canUse_) return;
     settings_.enabled = !settings_.enabled;

@@ -47,6 +47,8 @@ public:
     const RadioSettings& settings() const { return settings_; }
     const std::vector<RadioStation>& stations() const { return stations_; }
 
+    // Plays the station when the stored radio is on (the program's start).
+    void startIfOn();
     // Switches the radio on (its station's stream plays at its volume) or off. Nothing when the
     // radio cannot be used.
     void toggleRadio();

@@ -88,6 +88,7 @@ MainWindow::MainWindow(ProgramParts parts)
     wireNetwork();
     wireTournament();
     wireOnline();
+    wireRadio();
 }
 
 MainWindow::~MainWindow() = default;
@@ -115,6 +116,7 @@ void MainWindow::leaveIntro() {
     timer1_.stop();
     showScreen(menu_);
     applyWindowSize();
+    startRadioIfOn();
 }
 
 void MainWindow::showMenu() {
@@ -196,6 +198,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     table_->stopSearch();
     table_->finishRecording();
     timer1_.stop();
+    stopRadio();
     event->accept();
 }
 
