@@ -1,24 +1,13 @@
 // The main window's radio and music: the menu's radio picture and music buttons, the radio window.
-#include <QStringList>
-
 #include "main_window.h"
 #include "intro_screen.h"
 #include "menu_screen.h"
 #include "notice_window.h"
 #include "online/media_playlist.h"
 #include "online/radio.h"
-#include "pictures.h"
 #include "radio_window.h"
 
 namespace kirra {
-
-namespace {
-
-// The radio's window pictures: without them the pack is not the radio's.
-const QStringList kRadioWindowPictures{packPicture(kRadioPack, "RRADIO_MAING"), packPicture(kRadioPack, "RRADIO_MAINR"),
-                                       packPicture(kRadioPack, "RRADIO_VOLUME"), packPicture(kRadioPack, "RRADIO_RAMKA")};
-
-}  // namespace
 
 void MainWindow::wireRadio() {
     if (parts_.radio) parts_.radio->onChanged = [this] { showRadioState(); };
@@ -39,8 +28,8 @@ void MainWindow::wireRadio() {
 
 void MainWindow::prepareRadio() {
     if (!parts_.radio) return;
-    const bool packFound = addPackHolding(parts_.pictures, kRadioPack, parts_.dataFolder, kRadioWindowPictures);
-    parts_.radio->initRadio(packFound, parts_.settings.radioListFromServer, serviceClient_, parts_.dataFolder);
+    parts_.radio->initRadio(addRadioPack(parts_.pictures, parts_.dataFolder), parts_.settings.radioListFromServer,
+                            serviceClient_, parts_.dataFolder);
     // The intro may already be gone: the radio that was on at the last exit plays again.
     if (screens_->currentWidget() != intro_) startRadioIfOn();
     showRadioState();

@@ -36,6 +36,13 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+bool addRadioPack(Pictures& pictures, const QString& dataFolder) {
+    QStringList names;
+    for (const char* name : {"RRADIO_MAING", "RRADIO_MAINR", "RRADIO_VOLUME", "RRADIO_RAMKA"})
+        names << packPicture(kRadioPack, QString::fromLatin1(name));
+    return addPackHolding(pictures, kRadioPack, dataFolder, names);
+}
+
 StationChoice chooseStation(const std::vector<RadioStation>& shown, std::string_view storedName) {
     const auto named = std::find_if(shown.begin(), shown.end(),
                                     [storedName](const RadioStation& s) { return s.name == storedName; });

@@ -17,6 +17,9 @@ class Pictures;
 class TRadio;
 class PicturePad;
 
+// Registers the radio pack with the pictures; false when it is missing or lacks the window's pictures.
+bool addRadioPack(Pictures& pictures, const QString& dataFolder);
+
 // Which row of a country's station list the radio window selects: the stored station's name, or
 // else the first station, which is then applied. A country without stations selects nothing and
 // keeps the stored station.
