@@ -70,7 +70,7 @@ RadioWindow::RadioWindow(TRadio& radio, Pictures& pictures, const Texts& texts, 
                                              "QListWidget::item:selected { background: #5c3418; color: #ffffff; }");
     for (QListWidget* list : {countries_, stations_}) {
         list->setStyleSheet(listStyle);
-        list->setIconSize(QSize(16, 11));
+        list->setIconSize(QSize(scaled(16, scale), scaled(11, scale)));
     }
     countries_->setGeometry(scaledRect(kCountries, scale));
     stations_->setGeometry(scaledRect(kStations, scale));
