@@ -59,14 +59,16 @@ TRadio::~TRadio() = default;
 void TRadio::initRadio(bool packFound, bool listFromServer, ServiceClient& client, const QString& dataFolder) {
     parentFolder_ = QFileInfo(dataFolder).absolutePath();
     std::optional<QByteArray> list;
-    if (listFromServer) {
+    if (listFromServer)
         list = client.get(QString::fromStdString(client.endpoints().radioList), client.readTimeoutMs(),
                           kMaxStationListBytes);
-        if (list && !writeWholeFile(QDir(parentFolder_).filePath(kDownloadedStationList), *list)) list.reset();
-    } else if (const QString path = stationListOnDisk(dataFolder, parentFolder_); !path.isEmpty()) {
+    else if (const QString path = stationListOnDisk(dataFolder, parentFolder_); !path.isEmpty())
         list = readSmallFile(path);
-    }
     stations_ = list ? parseStationList(list->toStdString()) : std::vector<RadioStation>{};
+    // A damaged download never replaces the copy of an earlier one.
+    if (listFromServer && !stations_.empty() &&
+        !writeWholeFile(QDir(parentFolder_).filePath(kDownloadedStationList), *list))
+        stations_.clear();
     canUse_ = packFound && !stations_.empty();
     settings_ = defaults_;
     if (!canUse_) return;

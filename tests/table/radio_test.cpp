@@ -129,6 +129,7 @@ TEST(Radio, ADamagedStationListLeavesTheRadioUnusable) {
         TRadio radio("http://127.0.0.1:9/default.mp3", true);
         radio.initRadio(addRadioPack(folders.pictures, folders.data), fromServer, hostile, folders.data);
         EXPECT_FALSE(radio.canUse()) << "from server " << fromServer;
+        EXPECT_FALSE(QFile::exists(folders.parent() + "/" + kDownloadedStationList));
         radio.toggleRadio();
         EXPECT_FALSE(radio.settings().enabled);
     }
