@@ -17,6 +17,8 @@
 #include "data/extra_settings.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
+#include "online/media_playlist.h"
+#include "online/radio.h"
 #include "online/service_endpoints.h"
 #include "online/tournament_requests.h"
 #include "table/club_endpoints.h"
@@ -24,8 +26,6 @@
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
-#include "online/media_playlist.h"
-#include "online/radio.h"
 #include "table/music_player.h"
 #include "table/pictures.h"
 #include "table/qiv_cards_button.h"
@@ -226,8 +226,8 @@ int main(int argc, char** argv) {
     sounds.setEnabled(settings.soundOn && !demo);
 
     MusicPlayer music(demo);
-    ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music};
-    parts.extraSettings = &extraSettings;
+    ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder, demo ? 0.01 : 1.0, &music,
+                       &extraSettings};
     parts.endpoints = cli.isSet(serviceOption) ? endpointsUnder(cli.value(serviceOption).toStdString())
                                                : configuredEndpoints(settings, extraSettings);
     TRadio radio(parts.endpoints.defaultStation, demo);

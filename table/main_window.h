@@ -47,8 +47,6 @@ struct ProgramParts {
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
     MusicPlayer* music = nullptr;  // none: no background music
-    TRadio* radio = nullptr;        // none: no radio
-    TMyMediaPL* playlist = nullptr;  // none: no music buttons
     const ExtraSettings* extraSettings = nullptr;  // none: our defaults
     // The club's service; its addresses may change once its configuration document is read.
     ServiceEndpoints endpoints = endpointsUnder(kDefaultServiceUrl);
@@ -57,6 +55,8 @@ struct ProgramParts {
     bool keepRecords = true;
     // Writes the settings file now (a first registration with the statistics, a like).
     std::function<void()> saveSettings{};
+    TRadio* radio = nullptr;         // none: no radio
+    TMyMediaPL* playlist = nullptr;  // none: no music buttons
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.
