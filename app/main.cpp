@@ -18,6 +18,8 @@
 #include "data/extra_settings.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
+#include "online/media_playlist.h"
+#include "online/radio.h"
 #include "online/service_endpoints.h"
 #include "online/tournament_requests.h"
 #include "res/resource_paths.h"
@@ -235,6 +237,10 @@ int main(int argc, char** argv) {
     parts.advisor = &localComputer;
     parts.endpoints = cli.isSet(serviceOption) ? endpointsUnder(cli.value(serviceOption).toStdString())
                                                : configuredEndpoints(settings, extraSettings);
+    TRadio radio(parts.endpoints.defaultStation, demo);
+    TMyMediaPL playlist(demo);
+    parts.radio = &radio;
+    parts.playlist = &playlist;
     // Without a member or an account to play for, the demo writes no club or history file.
     parts.keepRecords = !demo || !demoMember.isEmpty() || login;
     parts.saveSettings = [&] { writeSettingsFile(settingsPath, settings); };

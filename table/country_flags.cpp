@@ -27,9 +27,9 @@ QPixmap placeholderFlag() {
 }
 
 // Flags of other shapes (Switzerland's is square, Nepal's narrower) stand centred in the same box.
-QPixmap drawFlag(const Country* country) {
+QPixmap drawFlag(std::string_view iso) {
     QPixmap picture;
-    if (!country || country->flag.empty() || !picture.load(flagPath(QString::fromStdString(country->flag))))
+    if (iso.empty() || !picture.load(flagPath(QString::fromUtf8(iso.data(), qsizetype(iso.size())))))
         return placeholderFlag();
     if (picture.size() == kFlagSize) return picture;
     QPixmap flag = blankFlag();
@@ -43,10 +43,14 @@ QPixmap drawFlag(const Country* country) {
 
 QPixmap countryFlag(std::string_view code) {
     const Country* country = findCountry(code);
-    const QString key = QStringLiteral("kirra-flag:") + (country ? QString::fromStdString(country->code) : QString());
+    return isoFlag(country ? std::string_view(country->flag) : std::string_view());
+}
+
+QPixmap isoFlag(std::string_view iso) {
+    const QString key = QStringLiteral("kirra-flag:") + QString::fromUtf8(iso.data(), qsizetype(iso.size()));
     QPixmap flag;
     if (!QPixmapCache::find(key, &flag)) {
-        flag = drawFlag(country);
+        flag = drawFlag(iso);
         QPixmapCache::insert(key, flag);
     }
     return flag;

@@ -10,5 +10,7 @@ namespace kirra {
 // unknown country, one whose flag the flag set lacks (Guernsey, Jersey, the Isle of Man) and anything
 // that is not a code show our placeholder.
 QPixmap countryFlag(std::string_view code);
+// The same for a country by its ISO 3166 letters ("ru").
+QPixmap isoFlag(std::string_view iso);
 
 }  // namespace kirra

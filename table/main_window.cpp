@@ -89,6 +89,7 @@ MainWindow::MainWindow(ProgramParts parts)
     wireNetwork();
     wireTournament();
     wireOnline();
+    wireRadio();
 }
 
 MainWindow::~MainWindow() = default;
@@ -116,6 +117,7 @@ void MainWindow::leaveIntro() {
     timer1_.stop();
     showScreen(menu_);
     applyWindowSize();
+    startRadioIfOn();
 }
 
 void MainWindow::showMenu() {
@@ -197,6 +199,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     table_->stopSearch();
     table_->finishRecording();
     timer1_.stop();
+    stopRadio();
     event->accept();
 }
 

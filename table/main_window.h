@@ -32,6 +32,8 @@ struct ExtraSettings;
 class IntroScreen;
 class MenuScreen;
 class MusicPlayer;
+class TMyMediaPL;
+class TRadio;
 
 // What the main window is built from; the program owns them all.
 struct ProgramParts {
@@ -54,6 +56,8 @@ struct ProgramParts {
     bool keepRecords = true;
     // Writes the settings file now (a first registration with the statistics, a like).
     std::function<void()> saveSettings{};
+    TRadio* radio = nullptr;         // none: no radio
+    TMyMediaPL* playlist = nullptr;  // none: no music buttons
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.
@@ -167,6 +171,21 @@ private:
     // The header strip of the full auxiliary design, when it is on and the pack is there.
     AuxHeader* addHeader(QDialog& window, AuxWindow kind);
     void reportWriteFailure(ClubRecords::WriteFailure failure);
+
+    // The radio and the music of the club's service.
+    void wireRadio();
+    // At start-up: the radio is prepared and the playlist read.
+    void prepareRadio();
+    void loadMusic();
+    // Leaving the intro: the radio that was on at the last exit plays again.
+    void startRadioIfOn();
+    void showRadioState();
+    QString radioMissingText() const;
+    void showMusicState();
+    void radioClicked(bool window);
+    void openRadioWindow();
+    // At exit: the players stop, then the radio's settings are saved.
+    void stopRadio();
 
     // The club's service.
     void wireOnline();

@@ -37,12 +37,14 @@ void MainWindow::wireOnline() {
 void MainWindow::startOnline() {
     serviceConfig_ = club_.serviceConfig();
     club_.applyConfiguration(serviceConfig_);
+    prepareRadio();
     const std::string label = parts_.records.club(ClubKind::Local).installationLabel();
     if (reportStart(club_, parts_.settings.statRegistered, label)) {
         parts_.settings.statRegistered = true;
         if (parts_.saveSettings) parts_.saveSettings();
     }
     autoLogin(club_, account_, parts_.dataFolder);
+    loadMusic();
     if (screens_->currentWidget() == menu_) showMenu();
 }
 

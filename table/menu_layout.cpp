@@ -68,6 +68,11 @@ MenuLayout menuLayout(const ScaleModel& s, bool fullScreen, bool calendarShown) 
     m.worldTopTen = {s.X(ScaleModel::kBaseWidth - kCorner - kIcon), s.Y(kCorner), s.S(kIcon), s.S(kIcon)};
     m.worldStats = {m.worldTopTen.left, s.Y(kCorner + kIcon + kIconGap), s.S(kIcon), s.S(kIcon)};
     m.tournament = {m.worldTopTen.left, s.Y(kCorner + 2 * (kIcon + kIconGap)), s.S(kIcon), s.S(kIcon)};
+    m.radio = {s.X(kCorner), s.Y(kCorner + kIcon + kIconGap), s.S(kIcon), s.S(kIcon)};
+    constexpr int kMusicLeft = 10, kMusicStep = 65, kMusicButton = 61, kMusicRaise = 70;
+    for (int i = 0; i < 3; ++i)
+        m.musicButtons[std::size_t(i)] = {s.X(kMusicLeft + i * kMusicStep), s.Y(ScaleModel::kBaseHeight - kMusicRaise),
+                                          s.S(kMusicButton), s.S(kMusicButton)};
     return m;
 }
 

@@ -39,6 +39,10 @@ struct MenuLayout {
     // The doors to the club's service in the top corners: the account star on the left, the
     // world top ten and the world statistics on the right.
     Rect accountStar, worldTopTen, worldStats, tournament;
+    // The radio under the account star; the music's play/pause, next and volume buttons at the
+    // bottom left.
+    Rect radio;
+    std::array<Rect, 3> musicButtons;
 };
 
 // The menu for a window; full screen shows the clocks only on a larger screen than the fixed

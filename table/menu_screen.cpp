@@ -15,6 +15,7 @@
 #include "club_row_fit.h"
 #include "data/design_names.h"
 #include "digital_clock.h"
+#include "picture_pad.h"
 #include "pictures.h"
 #include "text_face.h"
 
@@ -76,7 +77,17 @@ QString animationName(int menuDesign, std::size_t side) {
     return QString::fromLatin1(names[menuDesign == 1 ? 1 : 0][side]);
 }
 
+// The radio's waves change every this many ticks of the menu's 20 ms timer.
+constexpr int kRadioFrameTicks = 25;
+constexpr int kMusicButtonSize = 61;
+
 }  // namespace
+
+QString radioPicture(const RadioFace& face, int frame) {
+    if (!face.canUse) return QStringLiteral("GRadioR");
+    if (!face.on) return QStringLiteral("GRadioG");
+    return frame % 2 == 0 ? QStringLiteral("GRadioA") : QStringLiteral("GRadioB");
+}
 
 MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
     : QWidget(parent),
@@ -85,7 +96,23 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
       animations_{new AnimatedPicture(pictures, animationName(0, 0), this),
                   new AnimatedPicture(pictures, animationName(0, 1), this)},
       calendar_(new CalendarView(this)),
-      star_(new AccountStar(pictures, 1.0, this)) {
+      star_(new AccountStar(pictures, 1.0, this)),
+      radio_(new PicturePad(this)),
+      music_{new PicturePad(this), new PicturePad(this), new PicturePad(this)} {
+    radio_->onClick = [this](QPoint, Qt::MouseButton button) {
+        if (button == Qt::LeftButton) Q_EMIT radioToggled();
+        else if (button == Qt::RightButton) Q_EMIT radioWindowAsked();
+    };
+    music_[0]->onClick = [this](QPoint, Qt::MouseButton b) {
+        if (b == Qt::LeftButton) Q_EMIT musicPlayPauseClicked();
+    };
+    music_[1]->onClick = [this](QPoint, Qt::MouseButton b) {
+        if (b == Qt::LeftButton) Q_EMIT musicNextClicked();
+    };
+    music_[2]->onClick = [this](QPoint at, Qt::MouseButton b) {
+        if (b == Qt::LeftButton) Q_EMIT musicVolumeClicked(at.x() * kMusicButtonSize / std::max(1, music_[2]->width()));
+    };
+    for (PicturePad* button : music_) button->hide();
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
     for (int slot = 1; slot <= kMenuClubRows; ++slot) {
@@ -148,6 +175,33 @@ void MenuScreen::placeButtons() {
     star_->setFixedSize(layout_.accountStar.width, layout_.accountStar.height);
     place(*star_, layout_.accountStar);
     star_->setState(state_.accountState);
+    place(*radio_, layout_.radio);
+    // Over the bottom of the left animation, which stands in the same corner.
+    for (std::size_t i = 0; i < music_.size(); ++i) {
+        place(*music_[i], layout_.musicButtons[i]);
+        music_[i]->raise();
+    }
+    showRadio(radioFace_);
+    showMusic(musicFace_);
+}
+
+void MenuScreen::showRadio(RadioFace face) {
+    radioFace_ = std::move(face);
+    radio_->setPicture(picture(radioPicture(radioFace_, radioFrame_ / kRadioFrameTicks), radio_->size()));
+    radio_->setToolTip(radioFace_.hint);
+}
+
+void MenuScreen::showMusic(MusicFace face) {
+    musicFace_ = std::move(face);
+    const char* const names[] = {musicFace_.playing ? "GMusicPause" : "GMusicPlay", "GMusicNext", "GMusicVol"};
+    for (std::size_t i = 0; i < music_.size(); ++i) {
+        music_[i]->setPicture(picture(QString::fromLatin1(names[i]), music_[i]->size()));
+        music_[i]->setVisible(musicFace_.available);
+    }
+    music_[0]->setToolTip(texts_(Word::PlayPause) +
+                          (musicFace_.trackHint.isEmpty() ? QString() : "\n" + musicFace_.trackHint));
+    music_[1]->setToolTip(texts_(Word::NextTrack));
+    music_[2]->setToolTip(texts_(Word::MusicVolume));
 }
 
 void MenuScreen::styleButtons() {
@@ -292,6 +346,7 @@ void MenuScreen::readStatistics(int minute) {
 
 void MenuScreen::menuTick(const QDateTime& now) {
     flamePhase_ = (flamePhase_ + 1) % kFlamePhases;
+    if (radioFace_.on && ++radioFrame_ % kRadioFrameTicks == 0) showRadio(radioFace_);
     for (const Rect& candle : layout_.candles)
         for (const PixelOffset& f : kFlameOffsets)
             update(candle.left + f.x, candle.top + f.y, kFlameWidth, kFlameHeight);

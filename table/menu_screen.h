@@ -24,6 +24,24 @@ class AccountStar;
 class AnimatedPicture;
 class CalendarView;
 class Pictures;
+class PicturePad;
+
+// What the menu's radio picture shows: whether the radio can be used, whether it plays, and its hint.
+struct RadioFace {
+    bool canUse = false;
+    bool on = false;
+    QString hint;
+};
+
+// What the music buttons show: they are there only while the music player is available.
+struct MusicFace {
+    bool available = false;
+    bool playing = false;
+    QString trackHint;  // "Artist  :  Song"
+};
+
+// The radio picture: red when the radio cannot be used, grey when off, two frames in turn while on.
+QString radioPicture(const RadioFace& face, int frame);
 
 // What the main menu shows, from the settings, the club file and the account.
 struct MenuState {
@@ -79,6 +97,11 @@ public:
     TQivCardsButton* worldTopTenButton() { return &worldTopTen_; }
     TQivCardsButton* worldStatsButton() { return &worldStats_; }
     TQivCardsButton* tournamentButton() { return &tournament_; }
+    void showRadio(RadioFace face);
+    void showMusic(MusicFace face);
+    PicturePad* radioPad() { return radio_; }
+    // 0 play/pause, 1 next, 2 volume.
+    PicturePad* musicButton(int index) { return music_[std::size_t(index)]; }
 
 Q_SIGNALS:
     void clubRowClicked(int slot);  // 1..5, occupied rows only
@@ -93,6 +116,11 @@ Q_SIGNALS:
     void worldTopTenClicked();
     void worldStatsClicked();
     void tournamentClicked();
+    void radioToggled();         // a left click on the radio
+    void radioWindowAsked();     // a right click on the radio
+    void musicPlayPauseClicked();
+    void musicNextClicked();
+    void musicVolumeClicked(int x);  // where on the button, 0 to 60
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +151,11 @@ private:
     AnimatedPicture* animations_[2];
     CalendarView* calendar_;
     AccountStar* star_;
+    PicturePad* radio_;
+    std::array<PicturePad*, 3> music_;
+    RadioFace radioFace_;
+    MusicFace musicFace_;
+    int radioFrame_ = 0;
     StatisticsSource statisticsSource_;
     StatisticsFace statistics_;
     bool statisticsReadThisSecond_ = false;

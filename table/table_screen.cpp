@@ -342,7 +342,10 @@ void TableScreen::buildPopupMenu() {
     connect(addMenuItem(Word::About), &QAction::triggered, this, [this] {
         AboutWindow(texts_, geometry_.scale().scale(), this).exec();
     });
-    for (Word row : {Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
+    connect(addMenuItem(Word::Radio), &QAction::triggered, this, [this] {
+        if (onRadio) onRadio();
+    });
+    addMenuItem(Word::Chat)->setEnabled(false);
 }
 
 void TableScreen::paintEvent(QPaintEvent*) {

@@ -23,7 +23,9 @@
 #include "table/options_dialog.h"
 #include "table/passport_dialog.h"
 #include "table/pictures.h"
+#include "online/radio.h"
 #include "table/qiv_cards_button.h"
+#include "table/radio_window.h"
 #include "table/speed_dialog.h"
 #include "table/start_dialog.h"
 #include "table/wait_dialog.h"
@@ -112,6 +114,12 @@ TEST_P(DialogFit, EveryTextFitsInEveryLanguageAndSize) {
 Settings& settings() {
     static Settings s;
     return s;
+}
+
+// A radio without a station list: the window shows its countries and the default station.
+TRadio& radio() {
+    static TRadio r("http://127.0.0.1:9/default.mp3", true);
+    return r;
 }
 
 // The world windows show what a club that cannot be reached leaves them: the failure texts.
@@ -207,6 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         }},
         DialogCase{"tournament top ten", [](const Texts& t, Language, double s) {
             return std::make_unique<TournamentTopTenWindow>(club(), tournamentPlayer(), pictures(), t, s);
+        }},
+        DialogCase{"radio", [](const Texts& t, Language, double s) {
+            return std::make_unique<RadioWindow>(radio(), pictures(), t, s);
         }}),
     [](const testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "table/menu_screen.h"
+#include "table/picture_pad.h"
 #include "table/pictures.h"
 
 namespace kirra {
@@ -148,6 +149,27 @@ TEST_F(MenuScreenTest, WithoutAServiceTheDisplayShowsZeros) {
     EXPECT_EQ(menu.statistics().figure, 1);
     EXPECT_EQ(menu.statistics().value, "00");
     EXPECT_EQ(menu.statistics().hint, "Dynamic IQ for Windows (percent): NO CONNECT");
+}
+
+TEST_F(MenuScreenTest, TheMusicButtonsShowOnlyWhenTheMusicIsThereAndGrowWithTheWindow) {
+    MenuState state = twoMembers();
+    state.scale = ScaleModel(1290, 850);
+    menu.showMenuScreen(state, at(12, 0, 30));
+    menu.show();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(menu.musicButton(i)->isVisible());
+    menu.showMusic({true, false, "A  :  B"});
+    const ScaleModel& s = state.scale;
+    for (int i = 0; i < 3; ++i) {
+        const PicturePad* button = menu.musicButton(i);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->geometry(), QRect(s.X(10 + 65 * i), s.Y(430), s.S(61), s.S(61))) << i;
+    }
+    std::vector<int> volumeClicks;
+    QObject::connect(&menu, &MenuScreen::musicVolumeClicked, [&](int x) { volumeClicks.push_back(x); });
+    PicturePad* volume = menu.musicButton(2);
+    QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(volume->width() - 2, 5));
+    QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_EQ(volumeClicks, (std::vector<int>{59, 1}));  // in the 61-pixel button's own units
 }
 
 }  // namespace
