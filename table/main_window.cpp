@@ -24,6 +24,8 @@ MainWindow::MainWindow(ProgramParts parts)
       serviceClient_(parts_.endpoints),
       club_(serviceClient_),
       onlineRecords_(parts_.records, club_, account_),
+      chatBoard_(club_, parts_.dataFolder),
+      newsWatch_(club_, parts_.dataFolder),
       texts_(parts_.settings.language),
       screens_(new QStackedLayout(this)),
       intro_(new IntroScreen(parts_.pictures, this)),
@@ -88,6 +90,7 @@ MainWindow::MainWindow(ProgramParts parts)
     wireNetwork();
     wireTournament();
     wireOnline();
+    wireCommunity();
 }
 
 MainWindow::~MainWindow() = default;
@@ -135,6 +138,7 @@ void MainWindow::showMenu() {
     state.accountState = account_.state;
     state.fonts = TableFonts(parts_.settings.fonts);
     menu_->showMenuScreen(state);
+    showCommunityMarkers();
     showScreen(menu_);
     timer1_.setInterval(kMenuTickMs);
     timer1_.start();
@@ -196,6 +200,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     table_->stopSearch();
     table_->finishRecording();
     timer1_.stop();
+    communityTimer_.stop();
     event->accept();
 }
 

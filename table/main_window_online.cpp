@@ -43,6 +43,7 @@ void MainWindow::startOnline() {
         if (parts_.saveSettings) parts_.saveSettings();
     }
     autoLogin(club_, account_, parts_.dataFolder);
+    communityTimer_.start();
     if (screens_->currentWidget() == menu_) showMenu();
 }
 

@@ -13,6 +13,7 @@
 #include "calendar_view.h"
 #include "caption_colour.h"
 #include "club_row_fit.h"
+#include "community_markers.h"
 #include "data/design_names.h"
 #include "digital_clock.h"
 #include "pictures.h"
@@ -85,7 +86,10 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
       animations_{new AnimatedPicture(pictures, animationName(0, 0), this),
                   new AnimatedPicture(pictures, animationName(0, 1), this)},
       calendar_(new CalendarView(this)),
-      star_(new AccountStar(pictures, 1.0, this)) {
+      star_(new AccountStar(pictures, 1.0, this)),
+      markers_(new CommunityMarkers(pictures, this)) {
+    connect(markers_, &CommunityMarkers::newsClicked, this, &MenuScreen::newsClicked);
+    connect(markers_, &CommunityMarkers::chatClicked, this, &MenuScreen::chatClicked);
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
     for (int slot = 1; slot <= kMenuClubRows; ++slot) {
@@ -148,7 +152,10 @@ void MenuScreen::placeButtons() {
     star_->setFixedSize(layout_.accountStar.width, layout_.accountStar.height);
     place(*star_, layout_.accountStar);
     star_->setState(state_.accountState);
+    markers_->place(layout_);
 }
+
+void MenuScreen::setCommunityMarkers(bool news, bool chat) { markers_->setPending(news, chat); }
 
 void MenuScreen::styleButtons() {
     const Design& d = kDesigns[state_.menuDesign == 1 ? 1 : 0];
@@ -167,6 +174,7 @@ void MenuScreen::styleButtons() {
     worldTopTen_.setToolTip(texts_(Word::WorldTopTen));
     worldStats_.setToolTip(texts_(Word::WorldStats));
     star_->setToolTip(texts_(Word::Account));
+    markers_->setHints(texts_(Word::QivNews), texts_(Word::QivChat));
     for (TQivCardsButton* b : {&topTen_, &options_, &history_, &mode_, &exit_}) look(*b, d.menu, true);
 
     const QFont rowFont = state_.fonts.font(FontRole::Fixed, s.S(kRowFontHeight), false);

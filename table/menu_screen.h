@@ -23,6 +23,7 @@ namespace kirra {
 class AccountStar;
 class AnimatedPicture;
 class CalendarView;
+class CommunityMarkers;
 class Pictures;
 
 // What the main menu shows, from the settings, the club file and the account.
@@ -45,8 +46,9 @@ struct MenuState {
 };
 
 // The main menu: title, caption and heading pictures, the club table, the menu buttons, two
-// candles with flickering flames, the two animations, the calendar when its pack is there and,
-// in large windows, the digital clock and the statistics display.
+// candles with flickering flames, the two animations, the calendar when its pack is there, the
+// markers of unread news and chat and, in large windows, the digital clock and the statistics
+// display.
 class MenuScreen : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +63,9 @@ public:
     // statistics display.
     void menuTick(const QDateTime& now);
     const CalendarView& calendar() const { return *calendar_; }
+    // Shows the markers of unread news and chat, or hides them.
+    void setCommunityMarkers(bool news, bool chat);
+    const CommunityMarkers& communityMarkers() const { return *markers_; }
     // Where the statistics display reads its figures; until one is set the service never answers.
     void setStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
 
@@ -93,6 +98,8 @@ Q_SIGNALS:
     void worldTopTenClicked();
     void worldStatsClicked();
     void tournamentClicked();
+    void newsClicked();
+    void chatClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +130,7 @@ private:
     AnimatedPicture* animations_[2];
     CalendarView* calendar_;
     AccountStar* star_;
+    CommunityMarkers* markers_;
     StatisticsSource statisticsSource_;
     StatisticsFace statistics_;
     bool statisticsReadThisSecond_ = false;

@@ -315,7 +315,10 @@ void TableScreen::buildPopupMenu() {
     connect(addMenuItem(Word::About), &QAction::triggered, this, [this] {
         AboutWindow(texts_, geometry_.scale().scale(), this).exec();
     });
-    for (Word row : {Word::Radio, Word::Chat}) addMenuItem(row)->setEnabled(false);
+    addMenuItem(Word::Radio)->setEnabled(false);
+    connect(addMenuItem(Word::Chat), &QAction::triggered, this, [this] {
+        if (onOpenChat) onOpenChat();
+    });
 }
 
 void TableScreen::paintEvent(QPaintEvent*) {
