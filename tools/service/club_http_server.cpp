@@ -1,10 +1,14 @@
 #include "club_http_server.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include "guarded_tcp_server.h"
+#include "media_documents.h"
 #include "reply_text.h"
 
 namespace kirra::service {
@@ -20,6 +24,15 @@ constexpr qint64 kMaxUnansweredBytes = 2 * kMaxBodyBytes;
 constexpr int kIdleConnectionMs = 120000;
 
 const QByteArray kReplyType = "text/plain; charset=windows-1251";
+const QByteArray kPageType = "text/html; charset=utf-8";
+// An administrator's news page or station list, not a stream.
+constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
+const QString kPlaylistName = QStringLiteral("_playlist.html");
+
+// The news page of a club that has not written one: the marker with number 0.
+const QByteArray kNoNewsPage =
+    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Kirra club news</title></head>\n"
+    "<body><h1>Kirra club news</h1><p>No news yet.</p><!-- QivNews00000 --></body></html>\n";
 
 QHttpServerResponse textReply(const std::string& bytes, Status status = Status::Ok) {
     return QHttpServerResponse(kReplyType, QByteArray::fromStdString(bytes), status);
@@ -27,7 +40,7 @@ QHttpServerResponse textReply(const std::string& bytes, Status status = Status::
 
 // A file name from the address, without a way out of its folder.
 bool isPlainFileName(const QString& name) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_\\-.!()@,]+$"));
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_\\-.!()@,~]+$"));
     return plain.match(name).hasMatch() && !name.startsWith(u'.');
 }
 
@@ -36,6 +49,12 @@ QHttpServerResponse fileReply(const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
     if (!QFileInfo(path).isFile()) return QHttpServerResponse(Status::NotFound);
     return QHttpServerResponse::fromFile(path);
+}
+
+std::optional<QByteArray> smallFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentBytes) return std::nullopt;
+    return file.readAll();
 }
 
 QString callerAddress(const QHostAddress& address) {
@@ -55,7 +74,8 @@ quint16 ClubHttpServer::listen(quint16 port) {
     auto* tcp = new GuardedTcpServer(kMaxUnansweredBytes, kIdleConnectionMs, &http_);
     if (!tcp->listen(QHostAddress::Any, port)) return 0;
     http_.bind(tcp);
-    return tcp->serverPort();
+    port_ = tcp->serverPort();
+    return port_;
 }
 
 void ClubHttpServer::addRoutes() {
@@ -73,6 +93,15 @@ void ClubHttpServer::addRoutes() {
     });
     http_.route(QStringLiteral("/packs/<arg>"), Method::Get,
                 [this](const QString& name) { return fileReply(settings_.packFolder, name); });
+    http_.route(QStringLiteral("/news"), Method::Get, [this] { return newsPage(); });
+    http_.route(QStringLiteral("/radio"), Method::Get,
+                [this](const QHttpServerRequest& request) { return stationList(request); });
+    http_.route(QStringLiteral("/radio/<arg>"), Method::Get, [this](const QString& name) {
+        if (!name.endsWith(QLatin1String(".mp3"))) return QHttpServerResponse(Status::NotFound);
+        return fileReply(QDir(settings_.mediaFolder).filePath(QStringLiteral("radio")), name);
+    });
+    http_.route(QStringLiteral("/playlist/<arg>"), Method::Get,
+                [this](const QString& name) { return musicFolder(name); });
 }
 
 QHttpServerResponse ClubHttpServer::serviceReply(Service service, const QHttpServerRequest& request) {
@@ -87,6 +116,33 @@ QHttpServerResponse ClubHttpServer::configDocument() const {
     if (settings_.pauseChat) document += "CTGamesPause#\n";
     if (settings_.pauseTopTen) document += "WTGamesPause#\n";
     return QHttpServerResponse(QByteArray("text/plain; charset=utf-8"), document);
+}
+
+QHttpServerResponse ClubHttpServer::newsPage() const {
+    if (settings_.newsFile.isEmpty()) return QHttpServerResponse(kPageType, kNoNewsPage);
+    const auto page = smallFile(settings_.newsFile);
+    if (!page) return QHttpServerResponse(Status::NotFound);
+    return QHttpServerResponse(kPageType, *page);
+}
+
+QHttpServerResponse ClubHttpServer::stationList(const QHttpServerRequest& request) const {
+    const auto list = smallFile(QDir(settings_.mediaFolder).filePath(QStringLiteral("radio/stations.txt")));
+    if (!list) return QHttpServerResponse(Status::NotFound);
+    const std::string address =
+        serviceAddressFor(request.value("Host").toStdString(), "127.0.0.1:" + std::to_string(port_));
+    return textReply(stationListDocument(std::string_view(list->constData(), list->size()), address));
+}
+
+QHttpServerResponse ClubHttpServer::musicFolder(const QString& name) const {
+    const QString folder = QDir(settings_.mediaFolder).filePath(QStringLiteral("music"));
+    if (name != kPlaylistName) {
+        if (!name.endsWith(QLatin1String(".mp3"))) return QHttpServerResponse(Status::NotFound);
+        return fileReply(folder, name);
+    }
+    std::vector<std::string> tracks;
+    for (const QString& track : QDir(folder).entryList({QStringLiteral("*.mp3")}, QDir::Files))
+        if (isPlainFileName(track)) tracks.push_back(track.toStdString());
+    return QHttpServerResponse(kPageType, QByteArray::fromStdString(playlistDocument(std::move(tracks))));
 }
 
 }  // namespace kirra::service

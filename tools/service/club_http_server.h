@@ -12,6 +12,8 @@ struct HttpSettings {
     QString packFolder;    // served as /packs/NAME; empty: none
     bool pauseChat = false;
     bool pauseTopTen = false;
+    QString newsFile;     // served as /news, read anew for every request; empty: a page without news
+    QString mediaFolder;  // "radio" (stations.txt, the streams) and "music" (the tracks)
 };
 
 // The club server's one port: the service paths answer through ClubService, the rest are
@@ -27,10 +29,14 @@ private:
     void addRoutes();
     QHttpServerResponse serviceReply(Service service, const QHttpServerRequest& request);
     QHttpServerResponse configDocument() const;
+    QHttpServerResponse newsPage() const;
+    QHttpServerResponse stationList(const QHttpServerRequest& request) const;
+    QHttpServerResponse musicFolder(const QString& name) const;
 
     ClubService& service_;
     HttpSettings settings_;
     QHttpServer http_;
+    quint16 port_ = 0;
 };
 
 // Larger bodies are refused without being read as a request.

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> tournamentKey;
     if (options.tournamentKey) tournamentKey = options.tournamentKey->toStdString();
     ClubService service(*store, options.startBalance, tournamentKey);
-    ClubHttpServer server(service, {avatarFolder(options), options.packFolder, options.pauseChat, options.pauseTopTen});
+    ClubHttpServer server(service, {avatarFolder(options), options.packFolder, options.pauseChat, options.pauseTopTen,
+                                    options.newsFile, mediaFolder(options, QCoreApplication::applicationDirPath())});
     const quint16 port = server.listen(options.port);
     if (port == 0) return failure(1, QStringLiteral("cannot listen on port %1").arg(options.port));
     std::cout << "listening on " << port << std::endl;

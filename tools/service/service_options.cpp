@@ -51,6 +51,10 @@ std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arg
             options.avatarFolder = *first;
         } else if (name == QLatin1String("--packs")) {
             options.packFolder = *first;
+        } else if (name == QLatin1String("--news")) {
+            options.newsFile = *first;
+        } else if (name == QLatin1String("--media")) {
+            options.mediaFolder = *first;
         } else if (name == QLatin1String("--start-balance")) {
             const auto balance = wholeNumber(*first, 0, kMaxQivs);
             if (!balance) return QStringLiteral("--start-balance takes a number of Qivs, not %1").arg(*first);
@@ -80,6 +84,13 @@ std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arg
 QString avatarFolder(const ServiceOptions& options) {
     if (!options.avatarFolder.isEmpty() || isDatabaseServer(options.database)) return options.avatarFolder;
     return QFileInfo(options.database).absoluteDir().filePath(QStringLiteral("avatars"));
+}
+
+QString mediaFolder(const ServiceOptions& options, const QString& programFolder) {
+    if (!options.mediaFolder.isEmpty()) return options.mediaFolder;
+    const QString beside = QDir(programFolder).filePath(QStringLiteral("media"));
+    if (QFileInfo(beside).isDir()) return beside;
+    return QDir(programFolder).filePath(QStringLiteral("../share/kirra/media"));
 }
 
 }  // namespace kirra::service

@@ -18,6 +18,8 @@ struct ServiceOptions {
     QString database;
     QString avatarFolder;  // empty: the folder "avatars" beside an SQLite database
     QString packFolder;
+    QString newsFile;
+    QString mediaFolder;  // empty: the one the build or the installation puts beside the server
     qint64 startBalance = 0;
     bool pauseChat = false;
     bool pauseTopTen = false;
@@ -31,5 +33,9 @@ std::variant<ServiceOptions, QString> parseServiceOptions(const QStringList& arg
 // The avatar folder in force: the one given, else "avatars" beside an SQLite file; none for a
 // database server.
 QString avatarFolder(const ServiceOptions& options);
+
+// The media folder in force: the one given, else "media" beside the program, else the installed
+// share folder's.
+QString mediaFolder(const ServiceOptions& options, const QString& programFolder);
 
 }  // namespace kirra::service

@@ -5,7 +5,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include "online/news_number.h"
+#include "online/playlist.h"
 #include "online/reply_readers.h"
+#include "online/station_list.h"
 #include "online/service_config.h"
 #include "service_client.h"
 #include "service_process.h"
@@ -59,7 +62,6 @@ TEST_F(ServiceHttpTest, ServesAvatarsFromBesideTheDatabaseAndPacksFromTheirFolde
         {"/packs/QivCards06A.rcc", 200, pack},
         {"/packs/..%2Fclub.sqlite", 404, {}},
         {"/packs/Missing.rcc", 404, {}},
-        {"/news", 404, {}},
         {"/account", 404, {}},
     };
     for (const auto& c : cases) {
@@ -96,6 +98,66 @@ TEST_F(ServiceHttpTest, TellsTheCallerItsAddressAndListsTheTournamentsTables) {
     EXPECT_EQ(tournament.status, 200);
     EXPECT_EQ(tournament.body.count("$X 0 X 0 X X 0 0 0 X X M X X 0 0 0 X X M X*"), 10) << tournament.body.toStdString();
     EXPECT_TRUE(tournament.body.endsWith("*#"));
+}
+
+TEST_F(ServiceHttpTest, ServesTheNewsPageAsItStandsAtEachRequest) {
+    const auto number = [&] {
+        const HttpReply page = client_->get(QStringLiteral("/news"));
+        return page.status == 200 ? newsNumber(page.body.toStdString()) : std::nullopt;
+    };
+    start();
+    EXPECT_EQ(number(), 0) << "a club without news";
+
+    start({QStringLiteral("--news"), path(QStringLiteral("news.html"))});
+    EXPECT_EQ(client_->get(QStringLiteral("/news")).status, 404) << "the administrator has not written it yet";
+    put(QStringLiteral("news.html"), "<p>Tournament on Sunday</p><!-- QivNews00007 -->");
+    EXPECT_EQ(number(), 7);
+    put(QStringLiteral("news.html"), "<p>Sunday's winners</p><!-- QivNews00008 -->");
+    EXPECT_EQ(number(), 8);
+    put(QStringLiteral("news.html"), QByteArray(2 * 1024 * 1024, 'x'));
+    EXPECT_EQ(client_->get(QStringLiteral("/news")).status, 404) << "not a page but a flood";
+}
+
+TEST_F(ServiceHttpTest, ServesTheRadiosStationsAndStreamsUnderItsOwnAddress) {
+    start();
+    const HttpReply list = client_->get(QStringLiteral("/radio"));
+    ASSERT_EQ(list.status, 200);
+    const auto stations = parseStationList(list.body.toStdString());
+    ASSERT_GE(stations.size(), 28u);
+    EXPECT_EQ(stations.front().id, "RUS0001");
+    EXPECT_EQ(stations.front().name, "Авторадио Moscow");
+    for (const RadioStation& station : stations)
+        EXPECT_TRUE(station.streamAddress.starts_with(server_.url().toStdString() + "/radio/")) << station.id;
+
+    const HttpReply stream = client_->get(QString::fromStdString(stations.front().streamAddress).mid(server_.url().size()));
+    EXPECT_EQ(stream.status, 200);
+    ASSERT_GT(stream.body.size(), 1000);
+    EXPECT_EQ(static_cast<unsigned char>(stream.body[0]), 0xFF) << "an MPEG audio frame";
+    EXPECT_EQ(static_cast<unsigned char>(stream.body[1]) & 0xE0, 0xE0);
+    for (const char* refused : {"/radio/stations.txt", "/radio/..%2Fmusic%2FA~B.mp3", "/radio/NONE000.mp3"})
+        EXPECT_EQ(client_->get(QString::fromLatin1(refused)).status, 404) << refused;
+}
+
+TEST_F(ServiceHttpTest, ServesThePlaylistOfItsMusicFolder) {
+    put(QStringLiteral("media/music/Some_Artist~My_Song.mp3"), "track one");
+    put(QStringLiteral("media/music/Another~Song_Two.mp3"), "track two");
+    put(QStringLiteral("media/music/notes.txt"), "not a track");
+    start({QStringLiteral("--media"), path(QStringLiteral("media"))});
+
+    const HttpReply playlist = client_->get(QStringLiteral("/playlist/_playlist.html"));
+    ASSERT_EQ(playlist.status, 200);
+    const std::string folder = server_.url().toStdString() + "/playlist/";
+    const auto tracks = parsePlaylist(playlist.body.toStdString(), folder);
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[1].artist, "Some Artist");
+    EXPECT_EQ(tracks[1].song, "My Song");
+    EXPECT_EQ(client_->get(QStringLiteral("/playlist/Some_Artist~My_Song.mp3")).body, "track one");
+    for (const char* refused : {"/playlist/notes.txt", "/playlist/..%2F..%2Fclub.sqlite", "/radio"})
+        EXPECT_EQ(client_->get(QString::fromLatin1(refused)).status, 404) << refused;
+
+    start();  // the music the build composes, beside the server
+    EXPECT_TRUE(playlistPlayable(
+        parsePlaylist(client_->get(QStringLiteral("/playlist/_playlist.html")).body.toStdString(), folder)));
 }
 
 TEST_F(ServiceHttpTest, BodiesOverTheLimitAreRefusedAndTheServerCarriesOn) {
