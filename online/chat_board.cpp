@@ -27,12 +27,12 @@ int newestChatNumber(const TopTenRows& board) {
 }
 
 ChatBoard::ChatBoard(OnlineClub& club, QString dataFolder) : club_(club), dataFolder_(std::move(dataFolder)) {
-    loadState();
+    readChatState();
 }
 
 QString ChatBoard::statePath() const { return sharedFilePath(dataFolder_, QLatin1String(kChatStateFile)); }
 
-void ChatBoard::loadState() {
+void ChatBoard::readChatState() {
     const auto bytes = readBounded(statePath(), kStateReadLimit);
     state_ = bytes ? readChatSeenState(bytesView(*bytes)) : ChatSeenState{};
 }
@@ -43,7 +43,7 @@ bool ChatBoard::saveChatState() {
 
 bool ChatBoard::checkChat() {
     // Another installation may have seen more since.
-    loadState();
+    readChatState();
     if (!QFileInfo::exists(statePath())) saveChatState();
     const auto board = read();
     if (!board) newest_ = 0;

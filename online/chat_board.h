@@ -56,6 +56,9 @@ public:
     // the seen number, and the file is written. False when the read or the post failed.
     bool post(const ChatAuthor& author, std::string_view text, const QDateTime& when);
 
+    // Reads the file again (another installation may have written it); a missing or damaged one
+    // gives the defaults.
+    void readChatState();
     // Writes the file; false when it could not be written.
     bool saveChatState();
     const ChatSeenState& state() const { return state_; }
@@ -71,8 +74,6 @@ public:
     QString statePath() const;
 
 private:
-    void loadState();
-
     OnlineClub& club_;
     QString dataFolder_;
     ChatSeenState state_;

@@ -63,6 +63,7 @@ ChatWindow::ChatWindow(ChatBoard& board, Settings& settings, Pictures& pictures,
     input_->setObjectName("message");
     input_->setMaxLength(kChatMessageLength);
     input_->setValidator(new Cp1251Validator(input_));
+    board_.readChatState();
     order_->setObjectName("newestAtBottom");
     openOnNew_->setObjectName("openOnNewMessage");
     order_->setChecked(board.state().newestAtBottom);

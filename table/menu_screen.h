@@ -65,7 +65,7 @@ public:
     const CalendarView& calendar() const { return *calendar_; }
     // Shows the markers of unread news and chat, or hides them.
     void setCommunityMarkers(bool news, bool chat);
-    const CommunityMarkers& communityMarkers() const { return *markers_; }
+    CommunityMarkers& communityMarkers() { return *markers_; }
     // Where the statistics display reads its figures; until one is set the service never answers.
     void setStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
 

@@ -168,6 +168,64 @@ TEST_F(ChatOnTheService, TwoPlayersPostingAtOnceBothTakeTheSameNumber) {
     EXPECT_EQ((*board)[2].score, 1);
 }
 
+// The service serves the page it re-reads at every request.
+class NewsOnTheService : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(writeBytes(pagePath, "<html><p>Kirra club news <!-- QivNews00042 --></p></html>"));
+        ASSERT_FALSE(service.url().empty()) << "kirra-service did not start";
+    }
+
+    QTemporaryDir pages;
+    QString pagePath = pages.filePath("news.html");
+    RunningService service{{"--news", pagePath}};
+    Player player{service.url()};
+};
+
+TEST_F(NewsOnTheService, NewsWaitsUntilThePageIsOpenedAndComesAgainWithAHigherNumber) {
+    EXPECT_EQ(player.news.pageAddress().toStdString(), service.url() + "/news");
+    EXPECT_TRUE(player.news.checkNews());  // no file: 0 seen
+    EXPECT_TRUE(player.news.pending());
+    EXPECT_EQ(player.news.pageNumber(), 42);
+
+    player.news.markNewsSeen();
+    EXPECT_FALSE(player.news.pending());
+    EXPECT_EQ(fileBytes(player.installation.shared(kNewsStateFile)), "42\r\n");
+    EXPECT_FALSE(player.news.checkNews());
+
+    ASSERT_TRUE(writeBytes(pagePath, "QivNews00043"));
+    EXPECT_TRUE(player.news.checkNews());
+}
+
+TEST_F(NewsOnTheService, PagesWithoutAProperNumberBringNoNews) {
+    ASSERT_TRUE(writeBytes(player.installation.shared(kNewsStateFile), "7\r\n"));
+    struct Case {
+        const char* page;
+        std::optional<int> number;  // what the watch keeps from it
+    };
+    const Case cases[] = {
+        {"QivNews0004x: five characters that are not all digits", 0},
+        {"QivNews12", 0},
+        {"no marker at all", 0},  // the number read before stays
+        {"QivNews00007", 7},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeBytes(pagePath, c.page));
+        EXPECT_FALSE(player.news.checkNews()) << c.page;
+        EXPECT_EQ(player.news.pageNumber(), c.number) << c.page;
+    }
+    // Opening the page then keeps the seen number where it was.
+    player.news.markNewsSeen();
+    EXPECT_EQ(player.news.seenNumber(), 7);
+}
+
+TEST(NewsOffTheService, NothingIsNewAndNothingIsWritten) {
+    Player player(deadServiceUrl());
+    EXPECT_FALSE(player.news.checkNews());
+    player.news.markNewsSeen();
+    EXPECT_FALSE(QFileInfo::exists(player.installation.shared(kNewsStateFile)));
+}
+
 TEST(ChatOffTheService, AFailedReadFindsNothingAndPostsNothing) {
     Player player(deadServiceUrl());
     EXPECT_FALSE(player.board.read());
