@@ -56,53 +56,25 @@ ChatWindow::ChatWindow(ChatBoard& board, Settings& settings, Pictures& pictures,
       send_(button(texts(Word::Send), "send", scale)),
       order_(new QCheckBox(texts(Word::LastMessageAtTheBottom))),
       openOnNew_(new QCheckBox(texts(Word::OpenThisWindowWhenANewMessage))),
-      refresh_(button(texts(Word::Refresh), "refresh", scale)) {
+      refresh_(button(texts(Word::Refresh), "refresh", scale)),
+      passport_(button(texts(Word::MyPassport), "passport", scale)),
+      close_(button(texts(Word::Close), "close", scale)) {
     setWindowTitle(texts(Word::QivGamesChat));
     scaleFont(*this, scale);
+    // Another installation may have changed the options since.
+    board_.readChatState();
     view_->setObjectName("board");
     input_->setObjectName("message");
     input_->setMaxLength(kChatMessageLength);
     input_->setValidator(new Cp1251Validator(input_));
-    board_.readChatState();
     order_->setObjectName("newestAtBottom");
     openOnNew_->setObjectName("openOnNewMessage");
     order_->setChecked(board.state().newestAtBottom);
     openOnNew_->setChecked(board.state().openOnNewMessage);
-
-    // Ten rows of 50 pixels outgrow a small screen at a large scale: then the board scrolls.
-    scroll_->setObjectName("boardScroll");
-    scroll_->setWidget(view_);
-    scroll_->setWidgetResizable(false);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int screenRoom = (screen() ? screen()->availableGeometry().height() : view_->sizeHint().height()) -
-                           scaled(kRoomAroundBoard, scale);
-    const int shown = std::min(view_->sizeHint().height(), std::max(screenRoom, view_->sizeHint().height() / 3));
-    const bool scrolls = shown < view_->sizeHint().height();
-    scroll_->setFixedSize(view_->sizeHint().width() + (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
-                          shown);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll_);
-    auto* line = new QHBoxLayout;
-    line->addWidget(input_, 1);
-    line->addWidget(send_);
-    layout->addLayout(line);
-    layout->addWidget(order_);
-    layout->addWidget(openOnNew_);
-    auto* buttons = new QHBoxLayout;
-    auto* passport = button(texts(Word::MyPassport), "passport", scale);
-    auto* close = button(texts(Word::Close), "close", scale);
-    buttons->addWidget(passport);
-    buttons->addWidget(refresh_);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The refresh button keeps its place while it rests.
-    QSizePolicy keep = refresh_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    refresh_->setSizePolicy(keep);
+    // Enter belongs to the message line: no button takes it as the dialog's default.
+    for (TQivCardsButton* b : {send_, refresh_, passport_, close_}) b->setAutoDefault(false);
+    fitBoardToScreen();
+    layOut();
 
     pace_.setSingleShot(true);
     pace_.setInterval(pace);
@@ -112,16 +84,52 @@ ChatWindow::ChatWindow(ChatBoard& board, Settings& settings, Pictures& pictures,
     connect(refresh_, &QPushButton::clicked, this, [this] {
         showBoard();
         refresh_->hide();
-        rest();
+        pace_.start();
     });
     connect(order_, &QCheckBox::toggled, this, &ChatWindow::changeOrder);
     connect(openOnNew_, &QCheckBox::toggled, this, [this](bool on) { board_.setOpenOnNewMessage(on); });
-    connect(passport, &QPushButton::clicked, this, &ChatWindow::editPassport);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(passport_, &QPushButton::clicked, this, &ChatWindow::editPassport);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
     enableInput();
     // Opening writes the state file, whatever the board said.
     if (!showBoard()) board_.saveChatState();
+}
+
+// Ten rows of 50 pixels outgrow a small screen at a large scale: then the board scrolls.
+void ChatWindow::fitBoardToScreen() {
+    scroll_->setObjectName("boardScroll");
+    scroll_->setWidget(view_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize board = view_->sizeHint();
+    const int room = (screen() ? screen()->availableGeometry().height() : board.height()) -
+                     scaled(kRoomAroundBoard, scale_);
+    const int shown = std::min(board.height(), std::max(room, board.height() / 3));
+    const int scrollBar = shown < board.height() ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+    scroll_->setFixedSize(board.width() + scrollBar, shown);
+}
+
+void ChatWindow::layOut() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll_);
+    auto* line = new QHBoxLayout;
+    line->addWidget(input_, 1);
+    line->addWidget(send_);
+    layout->addLayout(line);
+    layout->addWidget(order_);
+    layout->addWidget(openOnNew_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(passport_);
+    buttons->addWidget(refresh_);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The refresh button keeps its place while it rests.
+    QSizePolicy keep = refresh_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    refresh_->setSizePolicy(keep);
 }
 
 bool ChatWindow::showBoard() {
@@ -150,8 +158,6 @@ void ChatWindow::enableInput() {
     send_->setEnabled(open);
 }
 
-void ChatWindow::rest() { pace_.start(); }
-
 void ChatWindow::endRest() {
     inputResting_ = false;
     enableInput();
@@ -170,14 +176,14 @@ void ChatWindow::send() {
     enableInput();
     refresh_->hide();
     showBoard();
-    rest();
+    pace_.start();
 }
 
 void ChatWindow::changeOrder(bool newestAtBottom) {
     board_.setNewestAtBottom(newestAtBottom);
     order_->setEnabled(false);
     drawBoard();
-    rest();
+    pace_.start();
 }
 
 void ChatWindow::editPassport() {

@@ -48,8 +48,10 @@ public:
 
 private:
     bool passportValid() const;
+    void fitBoardToScreen();
+    void layOut();
     void enableInput();
-    void rest();
+    // The pace is over: the line (for a valid passport), the order and the refresh button are back.
     void endRest();
     void editPassport();
     void changeOrder(bool newestAtBottom);
@@ -68,6 +70,8 @@ private:
     QCheckBox* order_;
     QCheckBox* openOnNew_;
     TQivCardsButton* refresh_;
+    TQivCardsButton* passport_;
+    TQivCardsButton* close_;
     QTimer pace_;
     bool inputResting_ = false;
     std::optional<TopTenRows> records_;
