@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include "data/bounded_read.h"
 #include "data/save_file.h"
 #include "data/shared_files.h"
@@ -64,8 +66,8 @@ void ChatBoard::markSeen() {
 }
 
 bool ChatBoard::post(const ChatAuthor& author, std::string_view text, const QDateTime& when) {
-    const auto board = read();
-    if (!board) return false;
+    // A board already at the largest number has no next one to give.
+    if (!read() || newest_ == std::numeric_limits<int>::max()) return false;
     TQivRecord message;
     message.score = newest_ + 1;
     message.nick = author.nick;

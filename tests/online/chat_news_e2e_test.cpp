@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "online/chat_board.h"
 #include "online/chat_text.h"
 #include "online/news_watch.h"
@@ -224,6 +226,21 @@ TEST(NewsOffTheService, NothingIsNewAndNothingIsWritten) {
     EXPECT_FALSE(player.news.checkNews());
     player.news.markNewsSeen();
     EXPECT_FALSE(QFileInfo::exists(player.installation.shared(kNewsStateFile)));
+}
+
+TEST_F(ChatOnTheService, ABoardAtTheLargestNumberTakesNoPost) {
+    TQivRecord last;
+    last.score = std::numeric_limits<int>::max();
+    last.nick = "Mira";
+    last.city = "Brno";
+    last.country = "1-016";
+    last.r07 = "W";
+    last.r09 = chatStamp(kEvening);
+    last.r10 = "last";
+    ASSERT_TRUE(ann.club.writeRecord(kChatBoardGame, last));
+    EXPECT_TRUE(ann.board.checkChat());
+    EXPECT_FALSE(ann.board.post(kAnn, "one more", kEvening));
+    EXPECT_EQ(ann.board.newestNumber(), std::numeric_limits<int>::max());
 }
 
 TEST(ChatOffTheService, AFailedReadFindsNothingAndPostsNothing) {
