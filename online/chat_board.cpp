@@ -47,8 +47,7 @@ bool ChatBoard::checkChat() {
     // Another installation may have seen more since.
     readChatState();
     if (!QFileInfo::exists(statePath())) saveChatState();
-    const auto board = read();
-    if (!board) newest_ = 0;
+    if (!read()) newest_ = 0;
     const bool fresh = state_.seenNumber < newest_;
     if (fresh) pending_ = true;
     return fresh;
