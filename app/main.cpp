@@ -1,6 +1,7 @@
 // Kirra: the composition root. Wires the engine, the computer player and the window together.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -244,6 +245,8 @@ int main(int argc, char** argv) {
     // Without a member or an account to play for, the demo writes no club or history file.
     parts.keepRecords = !demo || !demoMember.isEmpty() || login;
     parts.saveSettings = [&] { writeSettingsFile(settingsPath, settings); };
+    // A demo opens no browser.
+    if (!demo) parts.openAddress = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
     MainWindow window(std::move(parts));
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 

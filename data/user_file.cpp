@@ -1,6 +1,5 @@
 #include "data/user_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +9,7 @@
 #include "data/file_text.h"
 #include "data/save_file.h"
 #include "data/settings.h"
+#include "data/shared_files.h"
 #include "data/text_scrambling.h"
 
 namespace kirra {
@@ -64,9 +64,7 @@ std::optional<UserFile> readUserFile(std::string_view bytes) {
     return UserFile{std::move(*nick), std::string((*lines)[2])};
 }
 
-QString userFilePath(const QString& dataFolder) {
-    return QDir(QFileInfo(QDir::cleanPath(dataFolder)).absolutePath()).filePath("QivUser.qiv");
-}
+QString userFilePath(const QString& dataFolder) { return sharedFilePath(dataFolder, QStringLiteral("QivUser.qiv")); }
 
 std::optional<UserFile> loadUserFile(const QString& dataFolder) {
     const std::optional<QByteArray> bytes = readBounded(userFilePath(dataFolder), kReadLimit);

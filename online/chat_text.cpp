@@ -47,8 +47,4 @@ std::string shownChatText(std::string_view stored) {
     return shown;
 }
 
-bool chatPostAllowed(std::chrono::steady_clock::time_point lastPost, std::chrono::steady_clock::time_point now) {
-    return now - lastPost >= kChatPostPause;
-}
-
 }  // namespace kirra

@@ -17,7 +17,4 @@ std::string shownChatText(std::string_view stored);
 // A player posts at most once per this span.
 inline constexpr std::chrono::seconds kChatPostPause{15};
 
-// Whether a post at `now` keeps the pace after the previous post at `lastPost`.
-bool chatPostAllowed(std::chrono::steady_clock::time_point lastPost, std::chrono::steady_clock::time_point now);
-
 }  // namespace kirra

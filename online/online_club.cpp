@@ -167,6 +167,10 @@ std::optional<QByteArray> OnlineClub::avatar(const std::string& nick) {
     return client_.get(address, kDocumentTimeoutMs, kMaxAvatarBytes);
 }
 
+std::optional<QByteArray> OnlineClub::newsPage() {
+    return client_.get(QString::fromStdString(endpoints().news), kDocumentTimeoutMs);
+}
+
 ServiceConfig OnlineClub::serviceConfig() const {
     return {.chatAvailable = true,
             .topTenAvailable = true,

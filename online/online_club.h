@@ -81,6 +81,8 @@ public:
     std::optional<QString> publicAddress();
     // The player's photo (JPEG bytes, not checked here).
     std::optional<QByteArray> avatar(const std::string& nick);
+    // The news page, as it is.
+    std::optional<QByteArray> newsPage();
 
     // The configuration document with the addresses of the endpoints and both switches on: what
     // applyConfiguration starts from.

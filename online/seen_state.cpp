@@ -9,6 +9,9 @@ namespace kirra {
 
 namespace {
 
+// Written as the program's other text files are, so the files read alike on every platform.
+constexpr char kLineEnd[] = "\r\n";
+
 std::optional<int> lineNumber(const std::vector<std::string_view>& lines, std::size_t index) {
     if (index >= lines.size()) return std::nullopt;
     return plainNumber(lines[index]);
@@ -30,12 +33,12 @@ ChatSeenState readChatSeenState(std::string_view bytes) {
 }
 
 std::string writeChatSeenState(const ChatSeenState& state) {
-    return std::to_string(state.seenNumber) + '\n' + (state.newestAtBottom ? "1\n" : "0\n") +
-           (state.openOnNewMessage ? "1\n" : "0\n");
+    return std::to_string(state.seenNumber) + kLineEnd + (state.newestAtBottom ? "1" : "0") + kLineEnd +
+           (state.openOnNewMessage ? "1" : "0") + kLineEnd;
 }
 
 int readNewsSeenNumber(std::string_view bytes) { return lineNumber(textLines(bytes), 0).value_or(0); }
 
-std::string writeNewsSeenNumber(int number) { return std::to_string(number) + '\n'; }
+std::string writeNewsSeenNumber(int number) { return std::to_string(number) + kLineEnd; }
 
 }  // namespace kirra

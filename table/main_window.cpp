@@ -24,6 +24,8 @@ MainWindow::MainWindow(ProgramParts parts)
       serviceClient_(parts_.endpoints),
       club_(serviceClient_),
       onlineRecords_(parts_.records, club_, account_),
+      chatBoard_(club_, parts_.dataFolder),
+      newsWatch_(club_, parts_.dataFolder),
       texts_(parts_.settings.language),
       screens_(new QStackedLayout(this)),
       intro_(new IntroScreen(parts_.pictures, this)),
@@ -90,6 +92,7 @@ MainWindow::MainWindow(ProgramParts parts)
     wireTournament();
     wireOnline();
     wireRadio();
+    wireCommunity();
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,6 +141,7 @@ void MainWindow::showMenu() {
     state.accountState = account_.state;
     state.fonts = TableFonts(parts_.settings.fonts);
     menu_->showMenuScreen(state);
+    showCommunityMarkers();
     showScreen(menu_);
     timer1_.setInterval(kMenuTickMs);
     timer1_.start();
@@ -200,6 +204,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     table_->finishRecording();
     timer1_.stop();
     stopRadio();
+    communityTimer_.stop();
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QUrl>
 #include <QImage>
 #include <QStackedLayout>
 #include <QTimer>
@@ -11,6 +12,8 @@
 
 #include "data/club_records.h"
 #include "net/peer_link.h"
+#include "online/chat_board.h"
+#include "online/news_watch.h"
 #include "online/online_account.h"
 #include "online/online_club.h"
 #include "online/tournament_link.h"
@@ -29,6 +32,7 @@
 namespace kirra {
 
 struct ExtraSettings;
+class ChatWindow;
 class IntroScreen;
 class MenuScreen;
 class MusicPlayer;
@@ -58,6 +62,8 @@ struct ProgramParts {
     std::function<void()> saveSettings{};
     TRadio* radio = nullptr;         // none: no radio
     TMyMediaPL* playlist = nullptr;  // none: no music buttons
+    // Opens a web address in the system's browser; none opens nothing (the tests, the demo).
+    std::function<bool(const QUrl&)> openAddress{};
 };
 
 // TForm1: owns the main timer and switches between the intro, the main menu and the game table.
@@ -88,6 +94,17 @@ public:
     // when it ends. False when it could not begin.
     bool beginAccountGame();
     OnlineClub& club() { return club_; }
+    ChatBoard& chatBoard() { return chatBoard_; }
+    NewsWatch& newsWatch() { return newsWatch_; }
+    // Every tick checks the news (every third, on the menu) and the chat (every 90th) while
+    // nothing of theirs waits unread; it runs from startOnline on.
+    QTimer& communityTimer() { return communityTimer_; }
+    // The chat window, refused while the service pauses the chat; opened again it comes to front.
+    void openChat();
+    // The open chat window, if any.
+    ChatWindow* chatWindow() const;
+    // The news page in the browser; what it said counts as seen.
+    void openNews();
     OnlineAccount& account() { return account_; }
     const ServiceConfig& serviceConfig() const { return serviceConfig_; }
 
@@ -202,6 +219,12 @@ private:
     // After a cycle of local games: the series score may go to the world top ten.
     void offerSeriesToWorld();
 
+    // Chat and news.
+    void wireCommunity();
+    void communityTick();
+    void newChatMessage();
+    void showCommunityMarkers();
+
     ProgramParts parts_;
     PeerLink link_;
     TournamentLink tournamentLink_;
@@ -220,6 +243,11 @@ private:
     OnlineAccount account_;
     ServiceConfig serviceConfig_;
     OnlineRecords onlineRecords_;
+    ChatBoard chatBoard_;
+    NewsWatch newsWatch_;
+    QTimer communityTimer_;
+    int communityTicks_ = 0;
+    QPointer<ChatWindow> chatWindow_;
     Texts texts_;
     QTimer timer1_;
     QStackedLayout* screens_;
@@ -230,9 +258,9 @@ private:
     Fireworks fireworks_;
     bool unattended_ = false;
     bool closingConfirmed_ = false;
-    int historySelection_ = 0;
+    int historySelection_ = 0;  // the history file last looked at in this run
     bool accountRowShown_ = false;  // the menu's fifth row is the logged-in account
-    std::optional<WorldCategory> worldCategory_;  // the world top ten's score table chosen last  // the history file last looked at in this run
+    std::optional<WorldCategory> worldCategory_;  // the world top ten's score table chosen last
 };
 
 }  // namespace kirra

@@ -45,6 +45,7 @@ void MainWindow::startOnline() {
     }
     autoLogin(club_, account_, parts_.dataFolder);
     loadMusic();
+    communityTimer_.start();
     if (screens_->currentWidget() == menu_) showMenu();
 }
 

@@ -73,6 +73,20 @@ MenuLayout menuLayout(const ScaleModel& s, bool fullScreen, bool calendarShown) 
     for (int i = 0; i < 3; ++i)
         m.musicButtons[std::size_t(i)] = {s.X(kMusicLeft + i * kMusicStep), s.Y(ScaleModel::kBaseHeight - kMusicRaise),
                                           s.S(kMusicButton), s.S(kMusicButton)};
+    m.markersOnShelf = m.clocksShown;
+    const int markersTop = s.Y(kCorner + 2 * (kIcon + kIconGap));
+    if (m.markersOnShelf) {
+        const auto onShelf = [&](const PixelOffset& at) {
+            return Rect{s.X(kCorner) + at.x, markersTop + at.y, kShelfPictureSize, kShelfPictureSize};
+        };
+        m.markers = {s.X(kCorner), markersTop, kMarkerShelfWidth, kMarkerShelfHeight};
+        m.newsMarker = onShelf(kShelfPictureOffsets[0]);
+        m.chatMarker = onShelf(kShelfPictureOffsets[1]);
+    } else {
+        m.newsMarker = {s.X(kCorner), markersTop, s.S(kIcon), s.S(kIcon)};
+        m.chatMarker = {s.X(kCorner), s.Y(kCorner + 3 * (kIcon + kIconGap)), s.S(kIcon), s.S(kIcon)};
+        m.markers = {m.newsMarker.left, m.newsMarker.top, m.newsMarker.width, m.chatMarker.bottom() - m.newsMarker.top};
+    }
     return m;
 }
 

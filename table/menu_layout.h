@@ -21,6 +21,10 @@ inline constexpr int kAnimationWidth = 160, kAnimationHeight = 200;
 inline constexpr int kClockBoxWidth = 115, kClockBoxHeight = 64;
 inline constexpr int kFlameWidth = 20, kFlameHeight = 30;
 inline constexpr int kCalendarPageWidth = 60, kCalendarPageHeight = 100;
+// The shelf of the chat and news markers in large windows, and its two pictures in their niches.
+inline constexpr int kMarkerShelfWidth = 88, kMarkerShelfHeight = 168;
+inline constexpr int kShelfPictureSize = 72;
+inline constexpr std::array<PixelOffset, 2> kShelfPictureOffsets{{{8, 8}, {8, 88}}};
 
 // Where the three flames stand from a candle picture's top-left corner.
 inline constexpr std::array<PixelOffset, kCandleFlames> kFlameOffsets{{{16, 15}, {41, 1}, {66, 15}}};
@@ -43,6 +47,11 @@ struct MenuLayout {
     // bottom left.
     Rect radio;
     std::array<Rect, 3> musicButtons;
+    // The markers of unread news and chat under the radio: two sirens, or in the windows
+    // large enough for the clocks a shelf of their own size holding both pictures.
+    bool markersOnShelf = false;
+    Rect markers;  // the shelf, or the place of both sirens
+    Rect newsMarker, chatMarker;
 };
 
 // The menu for a window; full screen shows the clocks only on a larger screen than the fixed

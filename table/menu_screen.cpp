@@ -13,6 +13,7 @@
 #include "calendar_view.h"
 #include "caption_colour.h"
 #include "club_row_fit.h"
+#include "community_markers.h"
 #include "data/design_names.h"
 #include "digital_clock.h"
 #include "picture_pad.h"
@@ -98,7 +99,8 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
       calendar_(new CalendarView(this)),
       star_(new AccountStar(pictures, 1.0, this)),
       radio_(new PicturePad(this)),
-      music_{new PicturePad(this), new PicturePad(this), new PicturePad(this)} {
+      music_{new PicturePad(this), new PicturePad(this), new PicturePad(this)},
+      markers_(new CommunityMarkers(pictures, this)) {
     radio_->onClick = [this](QPoint, Qt::MouseButton button) {
         if (button == Qt::LeftButton) Q_EMIT radioToggled();
         else if (button == Qt::RightButton) Q_EMIT radioWindowAsked();
@@ -113,6 +115,8 @@ MenuScreen::MenuScreen(Pictures& pictures, QWidget* parent)
         if (b == Qt::LeftButton) Q_EMIT musicVolumeClicked(at.x() * kMusicButtonSize / std::max(1, music_[2]->width()));
     };
     for (PicturePad* button : music_) button->hide();
+    connect(markers_, &CommunityMarkers::newsClicked, this, &MenuScreen::newsClicked);
+    connect(markers_, &CommunityMarkers::chatClicked, this, &MenuScreen::chatClicked);
     header_.setParent(this);
     header_.setFocusPolicy(Qt::NoFocus);
     for (int slot = 1; slot <= kMenuClubRows; ++slot) {
@@ -181,6 +185,7 @@ void MenuScreen::placeButtons() {
         place(*music_[i], layout_.musicButtons[i]);
         music_[i]->raise();
     }
+    markers_->place(layout_);
     showRadio(radioFace_);
     showMusic(musicFace_);
 }
@@ -204,6 +209,8 @@ void MenuScreen::showMusic(MusicFace face) {
     music_[2]->setToolTip(texts_(Word::MusicVolume));
 }
 
+void MenuScreen::setCommunityMarkers(bool news, bool chat) { markers_->setPending(news, chat); }
+
 void MenuScreen::styleButtons() {
     const Design& d = kDesigns[state_.menuDesign == 1 ? 1 : 0];
     const ScaleModel& s = state_.scale;
@@ -221,6 +228,7 @@ void MenuScreen::styleButtons() {
     worldTopTen_.setToolTip(texts_(Word::WorldTopTen));
     worldStats_.setToolTip(texts_(Word::WorldStats));
     star_->setToolTip(texts_(Word::Account));
+    markers_->setHints(texts_(Word::QivNews), texts_(Word::QivChat));
     for (TQivCardsButton* b : {&topTen_, &options_, &history_, &mode_, &exit_}) look(*b, d.menu, true);
 
     const QFont rowFont = state_.fonts.font(FontRole::Fixed, s.S(kRowFontHeight), false);

@@ -23,6 +23,7 @@ namespace kirra {
 class AccountStar;
 class AnimatedPicture;
 class CalendarView;
+class CommunityMarkers;
 class Pictures;
 class PicturePad;
 
@@ -63,8 +64,9 @@ struct MenuState {
 };
 
 // The main menu: title, caption and heading pictures, the club table, the menu buttons, two
-// candles with flickering flames, the two animations, the calendar when its pack is there and,
-// in large windows, the digital clock and the statistics display.
+// candles with flickering flames, the two animations, the calendar when its pack is there, the
+// markers of unread news and chat and, in large windows, the digital clock and the statistics
+// display.
 class MenuScreen : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +81,9 @@ public:
     // statistics display.
     void menuTick(const QDateTime& now);
     const CalendarView& calendar() const { return *calendar_; }
+    // Shows the markers of unread news and chat, or hides them.
+    void setCommunityMarkers(bool news, bool chat);
+    CommunityMarkers& communityMarkers() { return *markers_; }
     // Where the statistics display reads its figures; until one is set the service never answers.
     void setStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
 
@@ -121,6 +126,8 @@ Q_SIGNALS:
     void musicPlayPauseClicked();
     void musicNextClicked();
     void musicVolumeClicked(int x);  // where on the button, 0 to 60
+    void newsClicked();
+    void chatClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -156,6 +163,7 @@ private:
     RadioFace radioFace_;
     MusicFace musicFace_;
     int radioFrame_ = 0;
+    CommunityMarkers* markers_;
     StatisticsSource statisticsSource_;
     StatisticsFace statistics_;
     bool statisticsReadThisSecond_ = false;

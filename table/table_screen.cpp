@@ -345,7 +345,9 @@ void TableScreen::buildPopupMenu() {
     connect(addMenuItem(Word::Radio), &QAction::triggered, this, [this] {
         if (onRadio) onRadio();
     });
-    addMenuItem(Word::Chat)->setEnabled(false);
+    connect(addMenuItem(Word::Chat), &QAction::triggered, this, [this] {
+        if (onOpenChat) onOpenChat();
+    });
 }
 
 void TableScreen::paintEvent(QPaintEvent*) {

@@ -69,6 +69,7 @@ public:
     std::function<void()> onGameInformation;
     std::function<void()> onChangeName;
     std::function<void()> onRadio;  // the popup's "Radio" item
+    std::function<void()> onOpenChat;
     // What the engine tells the peer of a network game, and the end of the connection.
     std::function<void(const PeerMove&)> onSendMove;
     std::function<void(const Deck&, const Rules&)> onSendDeal;

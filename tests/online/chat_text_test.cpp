@@ -36,15 +36,5 @@ TEST(ChatText, UnderscoresAreShownAsSpaces) {
     EXPECT_EQ(shownChatText("Привет"), "Привет");
 }
 
-TEST(ChatText, OnePostPerFifteenSeconds) {
-    using namespace std::chrono_literals;
-    const std::chrono::steady_clock::time_point posted{100s};
-    const std::vector<std::pair<std::chrono::milliseconds, bool>> cases{
-        {0ms, false}, {14999ms, false}, {15000ms, true}, {60000ms, true}, {-1000ms, false},
-    };
-    for (const auto& [later, allowed] : cases)
-        EXPECT_EQ(chatPostAllowed(posted, posted + later), allowed) << later.count();
-}
-
 }  // namespace
 }  // namespace kirra

@@ -27,7 +27,7 @@ TEST(SeenState, ChatFileReadsWithDefaultsForWhatIsMissingOrDamaged) {
 }
 
 TEST(SeenState, ChatFileReadsBackWhatWasWritten) {
-    EXPECT_EQ(writeChatSeenState(ChatSeenState{}), "1\n0\n0\n");
+    EXPECT_EQ(writeChatSeenState(ChatSeenState{}), "1\r\n0\r\n0\r\n");
     for (const ChatSeenState state : {ChatSeenState{0, true, false}, ChatSeenState{123456, false, true}})
         EXPECT_EQ(readChatSeenState(writeChatSeenState(state)), state);
 }
@@ -37,6 +37,7 @@ TEST(SeenState, NewsFileCountsAsZeroUnlessItHoldsANumber) {
         {"", 0}, {"42\n", 42}, {"42\r\n", 42}, {"42", 42}, {"news\n", 0}, {"-3\n", 0}, {"4 2\n", 0}, {"\n42\n", 0},
     };
     for (const auto& [bytes, number] : cases) EXPECT_EQ(readNewsSeenNumber(bytes), number) << bytes;
+    EXPECT_EQ(writeNewsSeenNumber(42), "42\r\n");
     EXPECT_EQ(readNewsSeenNumber(writeNewsSeenNumber(99999)), 99999);
 }
 

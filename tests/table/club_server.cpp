@@ -15,8 +15,8 @@ ServiceEndpoints endpointsAt(quint16 port) {
 
 }  // namespace
 
-ClubServer::ClubServer() {
-    if (server_.start({"--db", database()})) port_ = server_.port();
+ClubServer::ClubServer(const QStringList& extraArguments) {
+    if (server_.start(QStringList{"--db", database()} + extraArguments)) port_ = server_.port();
     client_ = std::make_unique<ServiceClient>(endpointsAt(port_));
     club_ = std::make_unique<OnlineClub>(*client_);
 }

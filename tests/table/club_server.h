@@ -19,7 +19,8 @@ namespace kirra {
 // club client that talks to it; the server stops with the object.
 class ClubServer {
 public:
-    ClubServer();
+    // extraArguments: more of kirra-service's options, such as --news FILE.
+    explicit ClubServer(const QStringList& extraArguments = {});
     ~ClubServer();
 
     bool running() const { return port_ != 0; }

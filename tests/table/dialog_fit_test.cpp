@@ -15,6 +15,7 @@
 #include "data/settings.h"
 #include "data/club_file.h"
 #include "table/account_window.h"
+#include "table/chat_window.h"
 #include "table/contract_dialog.h"
 #include "table/end_of_game_window.h"
 #include "table/history_window.h"
@@ -212,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
             return std::make_unique<TournamentTablesWindow>(
                 club(), tournamentPlayer(), t, pictures(), [](int, int) { return false; }, [](SeatAction) {},
                 [] { return TournamentTablesWindow::Seating{}; }, s);
+        }},
+        DialogCase{"chat", [](const Texts& t, Language language, double s) {
+            static ChatBoard board(club(), dataFolder());
+            settings().language = language;
+            return std::make_unique<ChatWindow>(board, settings(), pictures(), t, s);
         }},
         DialogCase{"tournament top ten", [](const Texts& t, Language, double s) {
             return std::make_unique<TournamentTopTenWindow>(club(), tournamentPlayer(), pictures(), t, s);

@@ -66,6 +66,36 @@ TEST(MenuLayout, TheCalendarMovesTheCandlesOut) {
     EXPECT_EQ(m.candles[1].left, 620);
 }
 
+TEST(MenuLayout, TheNewsAndChatMarkersStandWhereNothingElseIs) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+    };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    };
+    const std::pair<int, int> sizes[] = {{760, 500}, {988, 650}, {1290, 850}, {1520, 1000}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
+        for (const bool calendar : {false, true}) {
+            const MenuLayout m = menuLayout(ScaleModel(width, height), width == 1920, calendar);
+            EXPECT_EQ(m.markersOnShelf, m.clocksShown);
+            EXPECT_TRUE(within(m.newsMarker, m.markers) && within(m.chatMarker, m.markers));
+            EXPECT_FALSE(overlap(m.newsMarker, m.chatMarker));
+            for (const Rect& other : {m.accountStar, m.radio, m.candles[0], m.calendarPages[0], m.topTen, m.caption, m.title,
+                                      m.header, m.animations[0]})
+                EXPECT_FALSE(overlap(m.markers, other)) << width << " x " << height << (calendar ? " calendar" : "");
+            EXPECT_FALSE(m.clocksShown && overlap(m.markers, m.clock)) << width << " x " << height;
+        }
+    }
+    const MenuLayout large = menuLayout(ScaleModel(1290, 850), false, false);
+    EXPECT_EQ(large.markers, (Rect{7, 129, 88, 168}));
+    EXPECT_EQ(large.chatMarker, (Rect{15, 217, 72, 72}));
+    const MenuLayout small = menuLayout(ScaleModel(760, 500), false, false);
+    EXPECT_EQ(small.radio, (Rect{4, 40, 32, 32}));
+    EXPECT_EQ(small.newsMarker, (Rect{4, 76, 32, 32}));
+    EXPECT_EQ(small.chatMarker, (Rect{4, 112, 32, 32}));
+}
+
 TEST(FlameTable, PhasesAndWrap) {
     EXPECT_EQ(flameFrames(0, 0), (std::array<int, 3>{0, 1, 2}));
     EXPECT_EQ(flameFrames(0, 4), (std::array<int, 3>{4, 5, 0}));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "table/community_markers.h"
 #include "table/menu_screen.h"
 #include "table/picture_pad.h"
 #include "table/pictures.h"
@@ -170,6 +171,40 @@ TEST_F(MenuScreenTest, TheMusicButtonsShowOnlyWhenTheMusicIsThereAndGrowWithTheW
     QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(volume->width() - 2, 5));
     QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(2, 5));
     EXPECT_EQ(volumeClicks, (std::vector<int>{59, 1}));  // in the 61-pixel button's own units
+}
+
+TEST_F(MenuScreenTest, TheMarkersOfNewsAndChatShowWhileTheyWaitAndAnswerClicks) {
+    menu.showMenuScreen(twoMembers(), at(12, 0, 30));
+    menu.show();
+    CommunityMarkers& markers = menu.communityMarkers();
+    EXPECT_FALSE(markers.isVisible());
+    int news = 0, chat = 0;
+    QObject::connect(&menu, &MenuScreen::newsClicked, [&] { ++news; });
+    QObject::connect(&menu, &MenuScreen::chatClicked, [&] { ++chat; });
+    const auto click = [&](const QRect& inMenu) { QTest::mouseClick(&markers, Qt::LeftButton, {}, inMenu.center() - markers.pos()); };
+
+    menu.setCommunityMarkers(true, false);
+    ASSERT_TRUE(markers.isVisible());
+    EXPECT_FALSE(markers.onShelf());
+    click(markers.newsRect());
+    click(markers.chatRect());  // no chat waits: nothing there
+    EXPECT_EQ(news, 1);
+    EXPECT_EQ(chat, 0);
+    menu.setCommunityMarkers(false, true);
+    click(markers.chatRect());
+    EXPECT_EQ(chat, 1);
+
+    // A window large enough for the clocks puts both on the shelf.
+    MenuState large = twoMembers();
+    large.scale = ScaleModel(1290, 850);
+    menu.showMenuScreen(large, at(12, 0, 30));
+    EXPECT_TRUE(markers.isVisible()) << "the chat still waits";
+    EXPECT_TRUE(markers.onShelf());
+    EXPECT_EQ(markers.size(), QSize(kMarkerShelfWidth, kMarkerShelfHeight));
+    click(markers.chatRect());
+    EXPECT_EQ(chat, 2);
+    menu.setCommunityMarkers(false, false);
+    EXPECT_FALSE(markers.isVisible());
 }
 
 }  // namespace
