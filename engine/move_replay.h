@@ -47,7 +47,8 @@ private:
     void make(const GameMove& move);
 
     RecordedDecks decks_;
-    FixedOptions options_;
+    // With flights the table's places are cleared one by one, so what stays on it is kept.
+    FixedOptions options_{Rules{}, true};
     RecordedChoices choices_;
     Engine engine_{decks_, options_};
 };

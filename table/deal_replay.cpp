@@ -53,12 +53,11 @@ std::optional<DealReplay> DealReplay::build(const std::vector<DealRecord>& recor
             if (move->kind == GameMove::Kind::StartRound || move->kind == GameMove::Kind::StartPlay) continue;
             show();
         }
-        frames.back().addLogLine(kLogNote, ("!" + texts(Word::ReplayRecordedScore)
-                                                      .arg(r.dealPoints[1])
-                                                      .arg(r.dealPoints[2])
-                                                      .arg(r.remaining[1])
-                                                      .arg(r.remaining[2]))
-                                                     .toStdString());
+        // The record's own figures under the table's: points won, then the scores left.
+        TableScene& end = frames.back();
+        end.addLogLine(kLogNote, "!" + texts(Word::ReplayRecorded).toStdString());
+        for (const PerSeat<int>& pair : {r.dealPoints, r.remaining})
+            end.addLogLine(kLogNote, "!" + std::to_string(pair[1]) + " : " + std::to_string(pair[2]));
         replayed.frames_.push_back(std::move(frames));
         previous = &r;
     }

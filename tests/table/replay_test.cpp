@@ -62,9 +62,10 @@ private Q_SLOTS:
             // The auction, talon, discard and contract, twenty cards and ten tricks.
             QCOMPARE(steps, static_cast<int>(r.auction.size()) + 4 + 30 + 1);
             for (int seat : {1, 2}) QCOMPARE(screen.scene().boards[seat].second, std::optional(r.remaining[seat]));
-            const QString recorded = texts(Word::ReplayRecordedScore)
-                                         .arg(r.dealPoints[1]).arg(r.dealPoints[2]).arg(r.remaining[1]).arg(r.remaining[2]);
-            QCOMPARE(QString::fromStdString(screen.scene().log.back().text), recorded);
+            const auto& log = screen.scene().log;
+            QCOMPARE(QString::fromStdString(log[1].text), texts(Word::ReplayRecorded));
+            QCOMPARE(log[2].text, std::to_string(r.dealPoints[1]) + " : " + std::to_string(r.dealPoints[2]));
+            QCOMPARE(log[3].text, std::to_string(r.remaining[1]) + " : " + std::to_string(r.remaining[2]));
             const int end = screen.step();
             QTest::keyClick(&screen, Qt::Key_Left);
             QCOMPARE(screen.step(), end - 1);
