@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fstream>
+
 #include "ai/autopilot.h"
 #include "calendar_listing.h"
 #include "demo_run.h"
@@ -25,7 +27,9 @@
 #include "online/tournament_requests.h"
 #include "res/resource_paths.h"
 #include "table/club_endpoints.h"
+#include "table/card_looks.h"
 #include "table/cp1251_validator.h"
+#include "table/replay_screen.h"
 #include "table/fonts.h"
 #include "table/main_window.h"
 #include "table/message_box.h"
@@ -102,6 +106,42 @@ void tell(bool headless, QMessageBox::Icon icon, const QString& message, const T
     else tellModally(nullptr, icon, message, texts);
 }
 
+// "--replay FILE": the recorded deals in a window of their own, or (with --screenshot) its
+// picture after the given steps.
+int replayDeals(const QString& path, const QString& dealText, const QString& stepsText, const QString& shot,
+                Settings& settings, const QString& folder) {
+    bool numbers = true, ok = true;
+    const int deal = dealText.isEmpty() ? 1 : dealText.toInt(&ok);
+    numbers = numbers && ok && deal >= 1;
+    const int steps = stepsText.isEmpty() ? 0 : stepsText.toInt(&ok);
+    numbers = numbers && ok && steps >= 0;
+    if (!numbers) return refuse("--deal needs a deal number from 1, --replay-steps a count from 0");
+    std::vector<DealRecord> records;
+    std::ifstream in(path.toStdString());
+    for (std::string line; in && std::getline(in, line);) {
+        if (line.empty()) continue;
+        const auto record = dealRecordFromJson(line);
+        if (!record) return refuse("--replay cannot read that file as deal records");
+        records.push_back(*record);
+    }
+    const Texts texts(settings.language);
+    auto replay = DealReplay::build(records, texts, settings.playerName);
+    if (!replay) return refuse("--replay cannot read that file as deal records");
+    if (deal > replay->dealCount()) return refuse("--deal is beyond the deals of that file");
+    Pictures pictures;
+    CardLooks looks(settings, pictures, folder, [](const QString& text) { qWarning("%s", qUtf8Printable(text)); });
+    looks.validate();
+    // The fixed window sizes 1, 3, 4 and 5 by their scale; the full screen is shown as size 1.
+    constexpr int scaleOfSize[] = {1, 1, 2, 3, 4};
+    ReplayScreen screen(std::move(*replay), pictures, looks.look(), TableFonts(settings.fonts),
+                        ScaleModel::forWindowSize(scaleOfSize[std::clamp(settings.windowSize, 1, 5) - 1]), texts);
+    screen.showDeal(deal - 1);
+    screen.showStep(steps);
+    if (!shot.isEmpty()) return screen.grab().save(shot) ? 0 : refuse("--screenshot cannot write that file");
+    screen.show();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +150,7 @@ int main(int argc, char** argv) {
     if (noScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         std::any_of(argv + 1, argv + argc, [](const char* a) {
             const std::string_view arg(a);
-            return arg.starts_with("--demo") || arg.starts_with("--calendar");
+            return arg.starts_with("--demo") || arg.starts_with("--calendar") || arg.starts_with("--replay");
         }))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -135,8 +175,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption serviceOption("service", "The club server at URL for every online service of this run.", "URL");
     const QCommandLineOption loginOption("login", "With --demo: play account games for the club account NICK:PASSWORD.", "NICK:PASSWORD");
     const QCommandLineOption calendarOption("calendar", "Print the calendar of the days FROM to TO (YYYY-MM-DD), then exit.", "FROM");
+    const QCommandLineOption replayOption("replay", "Show the deals of a record file step by step (arrow keys).", "FILE");
+    const QCommandLineOption dealOption("deal", "With --replay: begin at the N-th deal of the file.", "N");
+    const QCommandLineOption replayStepsOption("replay-steps", "With --replay: go K moves into the deal first.", "K");
     const QCommandLineOption tableOption("table", "With --demo and --login: play at table T (1 to 10) of the online tournament.", "T");
-    cli.addOptions({tableOption, sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, serviceOption, loginOption, calendarOption});
+    cli.addOptions({tableOption, sizeOption, noFlyOption, gifOption, muteOption, demoOption, shotOption, dataOption, asOption, recordsOption, serveOption, joinOption, serviceOption, loginOption, calendarOption, replayOption, dealOption, replayStepsOption});
     cli.addPositionalArgument("TO", "With --calendar: the last day to print.", "[TO]");
     cli.process(app);
     if (cli.isSet(calendarOption))
@@ -193,6 +236,9 @@ int main(int argc, char** argv) {
     if (cli.isSet(gifOption)) settings.saveGamesAsGif = settings.gifRecordingAllowed();
     ExtraSettings extraSettings = readExtraSettings(folder);
     installQtTranslation(settings.language);
+    if (cli.isSet(replayOption))
+        return replayDeals(cli.value(replayOption), cli.value(dealOption), cli.value(replayStepsOption),
+                           cli.value(shotOption), settings, folder);
 
     // Both club files must be there and whole; a damaged one is kept for the player to repair,
     // and the settings are not written in such a run.
@@ -247,6 +293,9 @@ int main(int argc, char** argv) {
     parts.saveSettings = [&] { writeSettingsFile(settingsPath, settings); };
     // A demo opens no browser.
     if (!demo) parts.openAddress = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+    // A demo's games are the computer's on both seats: nothing of them is worth going on with.
+    GameJournalFile journal(folder);
+    if (!demo) parts.journal = &journal;
     MainWindow window(std::move(parts));
     if (demo) window.table().setSpeed(6);  // for this run only: the settings keep the player's speed
 

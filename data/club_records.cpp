@@ -1,6 +1,7 @@
 #include "data/club_records.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLocale>
 
 #include "data/history_file_io.h"
@@ -30,13 +31,19 @@ GameSetup ClubRecords::choose(ClubKind kind, int slot, const ClubMember& newPlay
     active_ = inClub ? ActiveMember{*club(kind).members[slot - 1], slot}
                      : ActiveMember{{.name = newPlayer.name, .password = newPlayer.password}, kNewPlayerProfile};
     lastPlace_ = 0;
-    GameSetup setup;
-    setup.profileSlot = active_.slot;
-    setup.gameNumber = active_.member.games + 1;
-    setup.profileScore = active_.member.cycleScore;
-    setup.rating = active_.member.rating;
-    setup.playerName = active_.member.name;
-    return setup;
+    return memberGameSetup(active_.member, active_.slot);
+}
+
+void ClubRecords::resume(const JournalStart& start) {
+    const auto& members = club(ClubKind::Local).members;
+    const auto same = [&](const std::optional<ClubMember>& m) { return m && m->name == start.member.name; };
+    // The slot is taken as it was only while it still holds that member.
+    const auto at = std::find_if(members.begin(), members.end(), same);
+    const int slot = start.slot <= kClubSlots && at != members.end() ? static_cast<int>(at - members.begin()) + 1
+                                                                      : kNewPlayerProfile;
+    activeKind_ = ClubKind::Local;
+    active_ = ActiveMember{start.member, slot};
+    lastPlace_ = 0;
 }
 
 void ClubRecords::rename(const std::string& name, const std::string& password) {

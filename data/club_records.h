@@ -8,6 +8,7 @@
 
 #include "data/club_file.h"
 #include "data/club_file_io.h"
+#include "data/game_journal.h"
 #include "engine/engine.h"
 #include "engine/game_records.h"
 
@@ -46,6 +47,8 @@ public:
     // The game of a club member (slot 1..5) or of a new player (slot 6, with the name and
     // password the start dialog took).
     GameSetup choose(ClubKind kind, int slot, const ClubMember& newPlayer = {});
+    // The member of an interrupted game that goes on (or is given up) after a restart.
+    void resume(const JournalStart& start);
     // A game of the logged-in club account, an account or a tournament game by the setup's
     // profile slot: nothing of it goes into a club file (the service keeps its record); an
     // account game's history line is written once the service has settled the rating.

@@ -21,7 +21,84 @@ Deck seatOrderedDeck(const GameState& s) {
     return mirrored;
 }
 
+int seatOf(const Json& j) {
+    const int seat = j.get<int>();
+    if (seat != 1 && seat != 2) throw std::out_of_range("seat");
+    return seat;
+}
+
+CardCode cardOf(const Json& j) {
+    const auto card = CardCode::fromUtf8(j.get<std::string>());
+    if (!card || card->isEmpty()) throw std::out_of_range("card");
+    return *card;
+}
+
+PerSeat<int> perSeatOf(const Json& j) {
+    if (j.size() != 2) throw std::out_of_range("pair");
+    return {{j[0].get<int>(), j[1].get<int>()}};
+}
+
 }  // namespace
+
+std::optional<DealRecord> dealRecordFromJson(std::string_view line) {
+    try {
+        const Json j = Json::parse(line);
+        DealRecord r;
+        r.game = j.at("game").get<int>();
+        r.deal = j.at("deal").get<int>();
+        const Json& rules = j.at("rules");
+        r.rules = Rules{.start500 = rules.at("start500").get<bool>(), .roundTo5 = rules.at("roundTo5").get<bool>(),
+                        .bolts = rules.at("bolts").get<bool>(), .boltPenalty = rules.at("boltPenalty").get<int>(),
+                        .barrel = rules.at("barrel").get<bool>()};
+        r.firstHand = seatOf(j.at("firstHand"));
+        const Json& deck = j.at("deck");
+        if (deck.size() != Deck::kSize) return std::nullopt;
+        for (int slot = 1; slot <= Deck::kSize; ++slot) r.deck[slot] = cardOf(deck[static_cast<std::size_t>(slot - 1)]);
+        if (!r.deck.isComplete()) return std::nullopt;
+        for (const Json& bid : j.at("auction")) r.auction.push_back({seatOf(bid.at(0)), bid.at(1).get<int>()});
+        r.declarer = seatOf(j.at("declarer"));
+        r.contract = j.at("contract").get<int>();
+        r.discards = {cardOf(j.at("discards").at(0)), cardOf(j.at("discards").at(1))};
+        for (const Json& t : j.at("tricks")) {
+            const Json& cards = t.at("cards");
+            r.tricks.push_back({.cards = {{{seatOf(cards.at(0).at(0)), cardOf(cards.at(0).at(1))},
+                                           {seatOf(cards.at(1).at(0)), cardOf(cards.at(1).at(1))}}},
+                                .marriage = t.at("marriage").get<int>(),
+                                .winner = seatOf(t.at("winner"))});
+        }
+        r.dealPoints = perSeatOf(j.at("dealPoints"));
+        r.remaining = perSeatOf(j.at("remaining"));
+        r.bolts = perSeatOf(j.at("bolts"));
+        r.gameOver = j.at("gameOver").get<bool>();
+        if (r.gameOver) r.result = j.at("result").get<int>();
+        return r;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<GameMove> dealMoves(const DealRecord& r) {
+    using Kind = GameMove::Kind;
+    const auto move = [&r](GameMove m) {
+        m.rules = r.rules;
+        return m;
+    };
+    std::vector<GameMove> moves{move({.kind = Kind::Deal, .number = 1, .deck = r.deck}),
+                                move({.kind = Kind::StartRound})};
+    for (auto [seat, bid] : r.auction) moves.push_back(move({.kind = bid == 0 ? Kind::Pass : Kind::Raise, .seat = seat}));
+    for (Kind kind : {Kind::OpenTalon, Kind::TakeTalon}) moves.push_back(move({.kind = kind}));
+    moves.push_back(move({.kind = Kind::Discard, .seat = r.declarer, .number = r.contract,
+                          .card1 = r.discards[0], .card2 = r.discards[1]}));
+    moves.push_back(move({.kind = Kind::Contract, .number = r.contract}));
+    moves.push_back(move({.kind = Kind::StartPlay}));
+    for (const TrickRecord& t : r.tricks) {
+        for (const auto& [seat, card] : t.cards) moves.push_back(move({.kind = Kind::Play, .seat = seat, .card1 = card}));
+        moves.push_back(move({.kind = Kind::Collect}));
+    }
+    return moves;
+}
 
 std::string toJsonLine(const DealRecord& r) {
     Json deck = Json::array();

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/effects.h"
+#include "engine/game_move.h"
 #include "engine/game_state.h"
 
 namespace kirra {
@@ -35,6 +37,11 @@ struct DealRecord {
 
 // One JSON object on one line.
 std::string toJsonLine(const DealRecord& record);
+// The record of such a line; none when a field is missing or out of its range.
+std::optional<DealRecord> dealRecordFromJson(std::string_view line);
+
+// The moves that play the recorded deal again, its deal first (number 1: the game goes on).
+std::vector<GameMove> dealMoves(const DealRecord& record);
 
 // Builds deal records from what each step of a game did.
 class DealRecorder {

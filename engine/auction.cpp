@@ -18,6 +18,7 @@ void Engine::bidRaise(int seat) {
     board(otherSeat(seat), true, kKeepField, kKeepField, kKeepField);
     sound(SoundId::WDiPlay, true);
     s_.phase = biddingPhase(otherSeat(seat));
+    note({.kind = GameMove::Kind::Raise, .seat = seat});
 }
 
 void Engine::bidPass(int seat) {
@@ -29,6 +30,7 @@ void Engine::bidPass(int seat) {
     s_.declarer = otherSeat(seat);
     board(s_.declarer, true, s_.bid, kKeepField, kKeepField);
     board(seat, false, kEraseField, kKeepField, kKeepField);
+    note({.kind = GameMove::Kind::Pass, .seat = seat});
 }
 
 }  // namespace kirra

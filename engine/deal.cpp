@@ -53,6 +53,7 @@ void Engine::newDeal(bool continueGame) {
     dealDeck(deck, false);
     if (s_.mode == GameMode::NetworkServer) emit(fx::SendDeal{deck, rules()});
     startDeal(true);
+    note({.kind = GameMove::Kind::Deal, .number = continueGame ? 1 : 0, .deck = deck});
 }
 
 void Engine::receiveDeal(const Deck& deck, const std::optional<Rules>& dealRules) {
@@ -137,6 +138,7 @@ void Engine::startRound() {
     }
     if (s_.mode == GameMode::NetworkServer || s_.mode == GameMode::TournamentSeat1)
         send({.kind = PeerMove::Kind::Begin});
+    note({.kind = GameMove::Kind::StartRound, .number = s_.bidLimit});
 }
 
 void Engine::requestNextDeal() { emit(fx::RequestNextDeal{}); }

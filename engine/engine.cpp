@@ -39,4 +39,9 @@ void Engine::send(const PeerMove& move) {
     if (isRemoteGame(s_.mode)) emit(fx::SendMove{move});
 }
 
+void Engine::note(GameMove move) {
+    move.rules = rules();
+    if (observer_) observer_->moveMade(move);
+}
+
 }  // namespace kirra

@@ -5,6 +5,7 @@
 #include "computer_player.h"
 #include "effects.h"
 #include "engine_options.h"
+#include "game_move.h"
 #include "game_records.h"
 #include "game_state.h"
 
@@ -31,6 +32,7 @@ public:
 
     void setComputer(ComputerPlayer* computer) { computer_ = computer; }
     void setRecords(GameRecords* records) { records_ = records; }
+    void setMoveObserver(MoveObserver* observer) { observer_ = observer; }
     ComputerPlayer* computer() const { return computer_; }
 
     const GameState& state() const { return s_; }
@@ -43,6 +45,8 @@ public:
     void receiveDeal(const Deck& deck, const std::optional<Rules>& rules);
     void startRound();  // the start button: the auction may begin
     void requestNextDeal();  // a tournament's next deal comes from its server
+    // A game rebuilt elsewhere from its moves goes on here, with nothing to show yet.
+    void resumeGame(const GameState& state) { s_ = state; }
 
     // Auction and talon.
     void computerBidStep();
@@ -94,12 +98,14 @@ private:
     void drawHand(int seat, bool withMarks = false);
     void nameBubbles();
     void send(const PeerMove& move);
+    void note(GameMove move);
     bool fly() const { return options_.flyCards(); }
 
     DeckSource& decks_;
     EngineOptions& options_;
     ComputerPlayer* computer_ = nullptr;
     GameRecords* records_ = nullptr;
+    MoveObserver* observer_ = nullptr;
     GameState s_;
     Effects effects_;
 };

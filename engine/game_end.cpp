@@ -16,6 +16,7 @@ void Engine::sumUp() {
         emit(fx::TournamentResult{s_.result});
         emit(fx::StopMoveClocks{});
     }
+    note({.kind = GameMove::Kind::SumUp});
 }
 
 void Engine::finishGame() {

@@ -91,6 +91,8 @@ struct GameState {
     // Seat that played trickCards[i] (i = 0 or 1).
     int trickCardSeat(int i) const { return i == 0 ? trickLeader : otherSeat(trickLeader); }
     bool handsEmpty() const { return hands[1].count() == 0 && hands[2].count() == 0; }
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace kirra

@@ -22,6 +22,7 @@ void Engine::openTalon() {
     }
     s_.phase = Phase::TalonOpen;
     if (localDeclarerInRemoteGame) emit(fx::Pause{1000});
+    note({.kind = GameMove::Kind::OpenTalon});
 }
 
 void Engine::takeTalon() {
@@ -44,6 +45,7 @@ void Engine::takeTalon() {
     drawHand(d);
     if (computer_) computer_->talonTaken(before, s_.talon, d);
     s_.phase = Phase::TalonTaken;
+    note({.kind = GameMove::Kind::TakeTalon});
 }
 
 void Engine::toggleDiscardMark(int slot) {
@@ -59,6 +61,7 @@ void Engine::toggleDiscardMark(int slot) {
     }
     s_.phase = marks[1] != 0 ? Phase::DiscardMarked : Phase::TalonTaken;
     drawHand(s_.declarer, true);
+    note({.kind = GameMove::Kind::Mark, .number = slot});
 }
 
 void Engine::setDiscardCards(CardCode first, CardCode second) {
@@ -97,6 +100,7 @@ void Engine::discardTwo() {
         sound(SoundId::WOpenFo, false);
         emit(fx::AskContract{s_.bid, rules().roundTo5});
     }
+    note({.kind = GameMove::Kind::Discard, .seat = d, .number = s_.contract, .card1 = first, .card2 = second});
 }
 
 void Engine::announceContract(int contract) {
@@ -111,12 +115,14 @@ void Engine::announceContract(int contract) {
     sound(s_.contract > s_.bid ? SoundId::WPlMore : SoundId::WDing_1, false);
     s_.phase = Phase::ContractSet;
     if (d == 2) send({.kind = PeerMove::Kind::Contract, .contract = s_.contract});
+    note({.kind = GameMove::Kind::Contract, .number = contract});
 }
 
 void Engine::startPlay() {
     s_.phase = playingPhase(s_.declarer);
     s_.trickLeader = s_.declarer;
     if (s_.declarer == 2) send({.kind = PeerMove::Kind::StartPlay});
+    note({.kind = GameMove::Kind::StartPlay});
 }
 
 }  // namespace kirra

@@ -69,6 +69,7 @@ void Engine::playCard(int seat, int slot, bool send) {
         if (s_.mode == GameMode::NetworkServer || s_.mode == GameMode::TournamentSeat1)
             emit(fx::Pause{1000});
     }
+    note({.kind = GameMove::Kind::Play, .seat = seat, .card1 = card});
 }
 
 void Engine::refuseCard(int seat, int slot) {
@@ -113,6 +114,7 @@ void Engine::collectTrick(bool fromLocalButton) {
         scoreDeal();
         emit(fx::GifRecording{false});
     }
+    note({.kind = GameMove::Kind::Collect});
 }
 
 }  // namespace kirra

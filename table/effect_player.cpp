@@ -40,6 +40,19 @@ void EffectPlayer::enqueue(Effects effects) {
     run();
 }
 
+void EffectPlayer::showAtOnce(const Effects& effects) {
+    for (const Effect& e : effects) {
+        if (const auto* flip = std::get_if<fx::Flip>(&e)) scene_.centre[TableScene::centreKey(flip->place)] = {flip->card, true};
+        const bool still = std::holds_alternative<fx::ShowTable>(e) || std::holds_alternative<fx::WaitingForServer>(e) ||
+                           std::holds_alternative<fx::DrawHand>(e) || std::holds_alternative<fx::ScoreBoard>(e) ||
+                           std::holds_alternative<fx::Bubble>(e) || std::holds_alternative<fx::Log>(e) ||
+                           std::holds_alternative<fx::RoundPanel>(e) || std::holds_alternative<fx::PlaceCard>(e) ||
+                           std::holds_alternative<fx::ClearPlace>(e) || std::holds_alternative<fx::ClearTable>(e);
+        if (still) apply(e);
+    }
+    Q_EMIT sceneChanged();
+}
+
 void EffectPlayer::run() {
     if (running_ || waiting_) return;
     running_ = true;  // an outside effect may enqueue more while we loop

@@ -35,6 +35,9 @@ public:
     void setTimeScale(double scale) { timeScale_ = scale; }
 
     void enqueue(Effects effects);
+    // Brings the scene to where the effects leave it, at once and in silence: no flights,
+    // sounds, pauses or outside effects (a rebuilt game, a replayed deal).
+    void showAtOnce(const Effects& effects);
     bool busy() const { return !queue_.empty() || waiting_; }
 
     // Bubbles and game lines of the log are worded in the window's language.

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "intro_screen.h"
+#include "message_box.h"
 #include "menu_screen.h"
 #include "music_player.h"
 #include "notice_window.h"
@@ -72,7 +73,10 @@ MainWindow::MainWindow(ProgramParts parts)
         if (running) timer1_.start();
         else timer1_.stop();
     };
+    if (parts_.journal) parts_.engine.setMoveObserver(parts_.journal);
     table_->onShowMenu = [this] {
+        // The game was finished or left: there is nothing to go on with.
+        if (parts_.journal) parts_.journal->end();
         showMenu();
         if (onMenuShown) onMenuShown();
     };
@@ -81,6 +85,7 @@ MainWindow::MainWindow(ProgramParts parts)
     table_->onGameInformation = [this] { openGameInformation(); };
     table_->onChangeName = [this] { openChangeName(); };
     table_->onCloseProgram = [this] {
+        if (parts_.journal) parts_.journal->end();
         closingConfirmed_ = true;
         close();
     };
@@ -121,6 +126,34 @@ void MainWindow::leaveIntro() {
     showScreen(menu_);
     applyWindowSize();
     startRadioIfOn();
+    offerResume();
+}
+
+bool MainWindow::offerResume() {
+    if (!parts_.journal) return false;
+    const std::optional<GameJournal> journal = parts_.journal->readLeft();
+    if (!journal) return false;
+    const std::optional<RebuiltGame> game = rebuildGame(*journal, &parts_.computer);
+    if (!game) {
+        parts_.journal->setAside();
+        return false;
+    }
+    parts_.records.resume(journal->start);
+    const QString question = texts_(Word::ContinueInterruptedGame).arg(QString::fromStdString(journal->start.member.name));
+    if (!askYesNo(this, question, texts_)) {
+        // As a game left by its exit: the member gives up the club slot.
+        parts_.records.removeMember(game->state);
+        parts_.journal->end();
+        showMenu();
+        return false;
+    }
+    parts_.settings.rules = game->rules;
+    parts_.engine.resumeGame(game->state);
+    parts_.journal->resume();
+    showScreen(table_);
+    if (onGameBegun) onGameBegun();
+    table_->resumeGame(game->picture);
+    return true;
 }
 
 void MainWindow::showMenu() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "data/club_records.h"
+#include "data/game_journal_file.h"
 #include "net/peer_link.h"
 #include "online/chat_board.h"
 #include "online/news_watch.h"
@@ -58,6 +59,9 @@ struct ProgramParts {
     // Whether finished games are written down (club file, history, the service); a demo of
     // nobody's games writes nothing.
     bool keepRecords = true;
+    // Where games against the computer are journaled, to go on after a crash; none: they are not
+    // (the demo).
+    GameJournalFile* journal = nullptr;
     // Writes the settings file now (a first registration with the statistics, a like).
     std::function<void()> saveSettings{};
     TRadio* radio = nullptr;         // none: no radio
@@ -79,6 +83,9 @@ public:
     // Leaves the intro (a key, a click, or a headless run): the window takes its size and the
     // menu is shown.
     void leaveIntro();
+    // At start-up: a game against the computer that a crash interrupted may go on. True when it
+    // does; declined, it counts as left.
+    bool offerResume();
     // Lays out and shows the main menu again (after a game, or a change of its settings).
     void showMenu();
     // A game for the member of slot 1..5, or a new player (slot 6) of that name and password.

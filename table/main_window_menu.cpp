@@ -22,6 +22,12 @@ void MainWindow::beginGame(int slot, const ClubMember& newPlayer) {
 }
 
 void MainWindow::showTable(const GameSetup& setup) {
+    if (parts_.journal) {
+        const bool journaled = setup.mode == GameMode::Local && setup.profileSlot <= kNewPlayerProfile;
+        const ActiveMember& active = parts_.records.active();
+        if (journaled) parts_.journal->begin({.member = active.member, .slot = active.slot});
+        else parts_.journal->end();
+    }
     showScreen(table_);
     if (onGameBegun) onGameBegun();
     table_->startGame(setup);

@@ -134,18 +134,39 @@ void TableScreen::layOut() {
     chat_.setGeometry(chat.left, chat.top, chat.width, chat.height);
 }
 
-void TableScreen::startGame(const GameSetup& setup) {
+void TableScreen::prepareGame(GameMode mode) {
     scene_.openOpponent = false;
     scene_.lastTrick = {};
     hideLastTrick();
     look_.back = chooseBackForGame(QDate::currentDate().dayOfWeek(), look_.sameBack, look_.backDesign, backs_);
     chat_.setEnabled(true);
-    chat_.setVisible(isRemoteGame(setup.mode));
+    chat_.setVisible(isRemoteGame(mode));
+}
+
+void TableScreen::startGame(const GameSetup& setup) {
+    prepareGame(setup.mode);
     engine_.beginGame(setup);
     player_.setNames(engine_.state().seatName);
     button7_.show();
     button8_.show();
     drain();
+}
+
+void TableScreen::resumeGame(const Effects& picture) {
+    const GameState& s = engine_.state();
+    prepareGame(s.mode);
+    scene_ = TableScene{};
+    player_.setNames(s.seatName);
+    player_.showAtOnce(picture);
+    phaseBefore_ = s.phase;
+    button7_.show();
+    button8_.show();
+    // The timer runs from the start button on, as it did before the game stopped.
+    if (onMainTimer) onMainTimer(s.startPending == 2, std::max(1, static_cast<int>(200 * options_.timeScale)));
+    if (s.phase == Phase::Discarded && s.declarer == 2 && !unattended)
+        QTimer::singleShot(0, this, [this, ask = fx::AskContract{s.bid, engine_.rules().roundTo5}] { askContract(ask); });
+    refreshButtons();
+    update();
 }
 
 bool TableScreen::busy() const { return player_.busy() || searching_ || acting_; }

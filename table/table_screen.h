@@ -51,6 +51,9 @@ public:
 
     // A game whose mode and profile the menu's dialogs have decided.
     void startGame(const GameSetup& setup);
+    // A game the engine took over from its journal goes on where it stopped; the picture is what
+    // its moves showed.
+    void resumeGame(const Effects& picture);
     // The main timer's tick while the table is shown.
     void tick();
 
@@ -142,6 +145,7 @@ private:
     void layOut();
     void runPending();
     void outside(const Effect& effect);
+    void prepareGame(GameMode mode);
     void startComputerSearch();
     void refreshButtons();
     void askContract(const fx::AskContract& ask);

@@ -17,6 +17,17 @@ grep -q '^{"game":1,"deal":1,' "$dir/deals.jsonl" || fail "no record of the firs
 tail -n 1 "$dir/deals.jsonl" | grep -q '"gameOver":true' || fail "the last record does not end the game"
 [[ "$(grep -c '"gameOver":true' "$dir/deals.jsonl")" == 1 ]] || fail "more than one deal ended the game"
 
+# The recorded deals in the replay window, saved after a few steps; a record cut short is refused
+# with exit code 2 and one line.
+"$kirra" --replay "$dir/deals.jsonl" --deal 1 --replay-steps 12 --screenshot "$dir/replay.png" --data-dir "$dir/a" 2>/dev/null ||
+  fail "the replay run failed"
+[[ "$(head -c 4 "$dir/replay.png" | tail -c 3)" == "PNG" ]] || fail "no picture of the replay"
+head -c 200 "$dir/deals.jsonl" >"$dir/cut.jsonl"
+rc=0
+"$kirra" --replay "$dir/cut.jsonl" --data-dir "$dir/a" 2>"$dir/message" || rc=$?
+[[ "$rc" == 2 && "$(grep -c "^kirra:" "$dir/message")" == 1 ]] || fail "a damaged record file gave $rc: $(cat "$dir/message")"
+grep -q -- "--replay cannot read" "$dir/message" || fail "the replay said: $(cat "$dir/message")"
+
 "$kirra" --demo 0 --screenshot "$dir/menu.png" --data-dir "$dir/b" 2>/dev/null || fail "the menu run failed"
 [[ "$(head -c 4 "$dir/menu.png" | tail -c 3)" == "PNG" ]] || fail "no picture of the menu"
 [[ -f "$dir/b/Kirra.clb" && -f "$dir/b/Kirra.net" ]] || fail "a fresh folder got no club files"

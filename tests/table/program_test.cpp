@@ -12,6 +12,7 @@
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
 #include "data/club_file_io.h"
+#include "data/game_journal_file.h"
 #include "data/history_file_io.h"
 #include "table/end_of_game_window.h"
 #include "table/game_info_window.h"
@@ -36,7 +37,7 @@ ClubFile clubWithAnna() {
 
 // The program's wiring over a data folder, with a fast clock; the computer plays seat 2 too.
 struct Program {
-    QTemporaryDir folder;
+    std::shared_ptr<QTemporaryDir> folder;
     Settings settings;
     Random dealing{5}, random1{1}, random2{2};
     ShuffledDecks decks{dealing};
@@ -49,19 +50,25 @@ struct Program {
     Autopilot autopilot{engine, flow, local};
     Pictures pictures;
     SoundPlayer sounds;
-    ClubRecords records{folder.path()};
+    ClubRecords records{folder->path()};
+    GameJournalFile journal{folder->path()};
     std::unique_ptr<MainWindow> window;
 
-    Program() {
+    // A first start, or a start again over the folder of one that stopped.
+    explicit Program(std::shared_ptr<QTemporaryDir> existing = {})
+        : folder(existing ? existing : std::make_shared<QTemporaryDir>()) {
         settings.flyCards = false;
-        writeClubFile(folder.path() + "/Kirra.clb", clubWithAnna());
-        writeClubFile(folder.path() + "/Kirra.net", installationClub());
+        if (!QFile::exists(folder->path() + "/Kirra.clb")) {
+            writeClubFile(folder->path() + "/Kirra.clb", clubWithAnna());
+            writeClubFile(folder->path() + "/Kirra.net", installationClub());
+        }
         if (records.open()) qFatal("the club files did not open");
         engine.setComputer(&both);
         engine.setRecords(&records);
         sounds.setEnabled(false);
-        window = std::make_unique<MainWindow>(
-            ProgramParts{engine, flow, computer, pictures, sounds, settings, records, folder.path(), 0.01});
+        ProgramParts parts{engine, flow, computer, pictures, sounds, settings, records, folder->path(), 0.01};
+        parts.journal = &journal;
+        window = std::make_unique<MainWindow>(std::move(parts));
         window->table().setSpeed(6);
         window->table().unattended = true;  // the autopilot names the contract
         window->table().onIdle = [this] {
@@ -72,7 +79,24 @@ struct Program {
         window->show();
         window->showMenu();
     }
-    ClubFile clubOnDisk() const { return readClubFile(folder.path() + "/Kirra.clb").club; }
+    ClubFile clubOnDisk() const { return readClubFile(folder->path() + "/Kirra.clb").club; }
+    bool journaled() const { return QFile::exists(journal.path()); }
+    // Boris's game, played by the autopilot until the second deal's third trick waits for him.
+    void playIntoBorisGame() {
+        window->table().onIdle = [this] {
+            QTimer::singleShot(0, window.get(), [this] {
+                if (!window->table().busy()) window->table().input([this] {
+                    if (!atBorisMove()) autopilot.step();
+                });
+            });
+        };
+        QTest::mouseClick(window->menu().clubRow(2), Qt::LeftButton);
+    }
+    bool atBorisMove() const {
+        const GameState& s = engine.state();
+        return s.dealNumber == 2 && s.trickNumber == 3 && s.phase == Phase::PlaySeat2;
+    }
+    bool waitsForBoris() const { return !window->table().busy() && atBorisMove(); }
 };
 
 // Answers the modal windows as they open, noting which came.
@@ -129,6 +153,7 @@ private Q_SLOTS:
         QCOMPARE(p.engine.state().gameNumber, 25);
         QVERIFY(QTest::qWaitFor([&] { return backAtMenu; }, 240000));
 
+        QVERIFY(!p.journaled());
         QCOMPARE(answers.gameInfos, 1);
         QCOMPARE(answers.endOfGames, 1);
         QCOMPARE(answers.worldOffers, 1);
@@ -177,9 +202,11 @@ private Q_SLOTS:
         p.window->table().unattended = false;  // the question is asked and answered Yes
         QTest::mouseClick(p.window->menu().clubRow(2), Qt::LeftButton);
         QVERIFY(p.engine.state().tableActive);
+        QVERIFY(p.journaled());
         p.window->table().input([&] { p.flow.requestLeave(); });
         QVERIFY(QTest::qWaitFor([&] { return p.engine.state().menuActive; }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return !p.window->menu().clubRow(2)->text().startsWith("Boris"); }, 10000));
+        QVERIFY(!p.journaled());
         const ClubFile club = p.clubOnDisk();
         QCOMPARE(club.members[0]->name, std::string("Anna"));
         QVERIFY(!club.members[1]);
@@ -199,8 +226,66 @@ private Q_SLOTS:
         answers.confirm = true;
         p.window->close();
         QVERIFY(QTest::qWaitFor([&] { return !p.window->isVisible(); }, 10000));
+        QVERIFY(!p.journaled());
         QVERIFY(!p.clubOnDisk().members[1]);
         QCOMPARE(p.clubOnDisk().members[0]->name, std::string("Anna"));
+    }
+
+    void aGameStoppedByACrashGoesOnAfterTheRestart() {
+        auto folder = std::make_shared<QTemporaryDir>();
+        GameState stopped;
+        {
+            Program p(folder);
+            Answers answers;
+            p.playIntoBorisGame();
+            QVERIFY(QTest::qWaitFor([&] { return p.waitsForBoris(); }, 60000));
+            QVERIFY(p.journaled());
+            stopped = p.engine.state();
+        }  // the window goes without a question, as in a crash
+        Program p(folder);
+        Answers answers;
+        answers.confirm = true;
+        QVERIFY(p.window->offerResume());
+        QVERIFY(p.engine.state() == stopped);
+        QCOMPARE(p.window->table().scene().hands[2], stopped.hands[2]);
+        QCOMPARE(p.window->table().scene().boards[2].second, std::optional(stopped.remaining[2]));
+        QVERIFY(p.window->table().scene().log[3].fact);  // the game's lines are back in the log
+
+        // Played on to its end, the game counts for Boris as any other.
+        bool backAtMenu = false;
+        p.window->onMenuShown = [&] { backAtMenu = true; };
+        p.window->table().onIdle = [&p] {
+            QTimer::singleShot(0, p.window.get(), [&p] {
+                if (!p.window->table().busy()) p.window->table().input([&p] { p.autopilot.step(); });
+            });
+        };
+        p.window->table().input([&p] { p.autopilot.step(); });
+        QVERIFY(QTest::qWaitFor([&] { return backAtMenu; }, 240000));
+        QVERIFY(!p.journaled());
+        const ClubFile club = p.clubOnDisk();
+        const auto boris = std::find_if(club.members.begin(), club.members.end(),
+                                        [](const auto& m) { return m && m->name == "Boris"; });
+        QVERIFY(boris != club.members.end());
+        QCOMPARE((*boris)->games, 4);
+    }
+
+    void aGameStoppedByACrashAndDeclinedCountsAsLeft() {
+        auto folder = std::make_shared<QTemporaryDir>();
+        {
+            Program p(folder);
+            Answers answers;
+            p.playIntoBorisGame();
+            QVERIFY(QTest::qWaitFor([&] { return p.waitsForBoris(); }, 60000));
+        }
+        Program p(folder);
+        Answers answers;
+        answers.confirm = false;
+        QVERIFY(!p.window->offerResume());
+        QVERIFY(!p.engine.state().tableActive);
+        QVERIFY(!p.journaled());
+        QVERIFY(!p.clubOnDisk().members[1]);
+        QCOMPARE(p.clubOnDisk().members[0]->name, std::string("Anna"));
+        QVERIFY(!p.window->offerResume());  // nothing is offered twice
     }
 
     void theTournamentDoorAsksForALoginFirst() {
