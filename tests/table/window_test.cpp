@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "ai/autopilot.h"
 #include "ai/both_seats.h"
 #include "ai/card_choice.h"
@@ -121,6 +123,25 @@ void pressByKey(QPushButton* b, TableScreen& w) {
     QVERIFY(QTest::qWaitFor([&] { return !b->isDown(); }, 5000));
 }
 
+// Plays the deal out once the contract stands: `press` works the action button (to start the play
+// and to collect each trick), `playOne` plays one card of the own hand on each turn.
+void playDealOut(TableScreen& w, void (*press)(QPushButton*, TableScreen&), const std::function<void()>& playOne) {
+    press(w.actionButton(), w);  // play starts: seat 2 leads
+    while (w.state().phase != Phase::DealOver && w.state().phase != Phase::GameOver) {
+        QVERIFY(QTest::qWaitFor([&] {
+            const Phase ph = w.state().phase;
+            return !w.busy() && (ph == Phase::PlaySeat2 || ph == Phase::TrickDone || ph == Phase::DealOver ||
+                                 ph == Phase::GameOver);
+        }, 20000));
+        if (w.state().phase == Phase::TrickDone) {
+            press(w.actionButton(), w);
+            QVERIFY(settle(w));
+        } else if (w.state().phase == Phase::PlaySeat2) {
+            playOne();
+        }
+    }
+}
+
 // Presses the action button whenever it is ready until the game reaches `phase`.
 void pressOnUntil(Phase phase, TableScreen& w) {
     for (int presses = 0; presses < 10 && w.state().phase != phase; ++presses) {
@@ -201,19 +222,7 @@ private Q_SLOTS:
         QCOMPARE(p.state().contract, 110);
         answer.stop();
 
-        pressWhenEnabled(p.window->actionButton(), *p.window);  // play starts: seat 2 leads
-        while (p.state().phase != Phase::DealOver && p.state().phase != Phase::GameOver) {
-            QVERIFY(QTest::qWaitFor([&] {
-                const Phase ph = p.state().phase;
-                return !p.window->busy() && (ph == Phase::PlaySeat2 || ph == Phase::TrickDone ||
-                                             ph == Phase::DealOver || ph == Phase::GameOver);
-            }, 20000));
-            if (p.state().phase == Phase::TrickDone) {
-                pressWhenEnabled(p.window->actionButton(), *p.window);
-                QVERIFY(settle(*p.window));
-                continue;
-            }
-            if (p.state().phase != Phase::PlaySeat2) continue;
+        playDealOut(*p.window, pressWhenEnabled, [&] {
             int legal = 0, illegal = 0;
             for (int slot = p.state().hands[2].count(); slot >= 1; --slot)
                 (isIllegalCard(p.state(), 2, slot) ? illegal : legal) = slot;
@@ -230,7 +239,7 @@ private Q_SLOTS:
             const int cards = p.state().hands[2].count();
             clickCard(*p.window, legal);
             QVERIFY(QTest::qWaitFor([&] { return p.state().hands[2].count() == cards - 1; }, 5000));
-        }
+        });
         QCOMPARE(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120, true);
         QVERIFY(settle(*p.window));
         // The deal ends with its result and what each side wrote off.
@@ -273,19 +282,7 @@ private Q_SLOTS:
         answer.stop();
         QCOMPARE(p.state().contract, 105);
 
-        pressByKey(p.window->actionButton(), *p.window);  // play starts: seat 2 leads
-        while (p.state().phase != Phase::DealOver && p.state().phase != Phase::GameOver) {
-            QVERIFY(QTest::qWaitFor([&] {
-                const Phase ph = p.state().phase;
-                return !p.window->busy() && (ph == Phase::PlaySeat2 || ph == Phase::TrickDone ||
-                                             ph == Phase::DealOver || ph == Phase::GameOver);
-            }, 20000));
-            if (p.state().phase == Phase::TrickDone) {
-                pressByKey(p.window->actionButton(), *p.window);
-                QVERIFY(settle(*p.window));
-                continue;
-            }
-            if (p.state().phase != Phase::PlaySeat2) continue;
+        playDealOut(*p.window, pressByKey, [&] {
             // The focus walks over the cards the rules allow and nothing else.
             QTest::keyClick(p.window.get(), Qt::Key_Left);
             const int last = p.window->scene().focusSlot;
@@ -297,7 +294,7 @@ private Q_SLOTS:
             const int cards = p.state().hands[2].count();
             QTest::keyClick(p.window.get(), Qt::Key_Return);
             QVERIFY(QTest::qWaitFor([&] { return p.state().hands[2].count() == cards - 1; }, 5000));
-        }
+        });
         QVERIFY(p.state().dealPoints[1] + p.state().dealPoints[2] >= 120);
     }
 
