@@ -130,8 +130,10 @@ int ClubFile::memberCount() const {
 bool checkClubFile(std::string_view bytes) {
     const std::vector<std::string_view> lines = crLfLines(bytes);
     if (lines.size() != kLineCount || !bytes.ends_with("\r\n")) return false;
+    // A lone CR or LF ends a line as well to other readers of the file, so none may stand inside.
     for (std::size_t i = 0; i < kLineCount; ++i)
-        if (lines[i].size() != expectedLength(i)) return false;
+        if (lines[i].size() != expectedLength(i) || lines[i].find_first_of("\r\n") != std::string_view::npos)
+            return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "tests/data/club_fixtures.h"
 
@@ -65,6 +66,14 @@ TEST(ClubFile, TheStartUpCheckWantsSeventeenLinesOfTheirLengths) {
         damage.change(lines);
         EXPECT_FALSE(checkClubFile(join(lines))) << damage.what;
         EXPECT_FALSE(loadClubFile(join(lines))) << damage.what;
+    }
+    // Other readers end a line at a lone CR or LF, so a file holding one has more than 17 lines,
+    // even with the line lengths and the checksum right.
+    for (const auto& [line, column, byte] : {std::tuple{16, 5, '\r'}, {15, 10, '\n'}, {0, 3, '\r'}}) {
+        std::vector<std::string> lines = clubLines();
+        lines[line][column] = byte;
+        EXPECT_FALSE(checkClubFile(resigned(lines))) << "line " << line + 1;
+        EXPECT_FALSE(loadClubFile(resigned(lines))) << "line " << line + 1;
     }
     EXPECT_FALSE(checkClubFile(joinedWithout(clubLines(), 2))) << "no CR LF after line 17";
     EXPECT_FALSE(checkClubFile(""));
