@@ -11,13 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto move = parsePeerMove(text))
         fuzz::require(peerMoveText(*move, text.back() - '0') == text);
     if (const auto deal = readDealMessage(text)) fuzz::require(dealMessageText(deal->deck, deal->rules) == text);
+    // A handshake's name keeps the blanks it was padded with, as many as the sender wrote.
+    const auto unpadded = [](std::string name) { return name.erase(name.find_last_not_of(' ') + 1); };
     if (const auto name = readClientHello(text)) {
-        fuzz::require(name->size() <= kPeerNameWidth);
-        fuzz::require(readClientHello(clientHello(*name)) == name);
+        fuzz::require(name->size() < kPeerNameWidth);
+        fuzz::require(unpadded(readClientHello(clientHello(*name)).value()) == unpadded(*name));
     }
     if (const auto name = readServerAnswer(text)) {
-        fuzz::require(name->size() <= kPeerNameWidth);
-        fuzz::require(readServerAnswer(serverAnswer(*name)) == name);
+        fuzz::require(name->size() < kPeerNameWidth);
+        fuzz::require(unpadded(readServerAnswer(serverAnswer(*name)).value()) == unpadded(*name));
     }
     const QString shown = fromWireText(text);
     if (!shown.contains(QLatin1Char('?'))) fuzz::require(toWireText(shown) == text);
