@@ -56,16 +56,21 @@ std::optional<std::string> readName(std::string_view field) {
     return name;
 }
 
+// Numbers are read only as the writer writes them (right-aligned with blanks, no leading zero,
+// no "-0"): the checksum guards the file, so any other form comes from a damaged writer.
 std::optional<int> readNumber(std::string_view field, int min, int max) {
     const std::optional<long long> value = parseAlignedInteger(field);
-    if (!value || *value < min || *value > max) return std::nullopt;
+    if (!value || *value < min || *value > max || alignRight(std::to_string(*value), field.size()) != field)
+        return std::nullopt;
     return static_cast<int>(*value);
 }
 
 std::optional<double> readRating(std::string_view field) {
     const std::optional<long long> units = parseCommaDecimal(field, kRatingDecimals);
     const long long limit = decimalUnits(kRatingLimit, kRatingDecimals, kRatingLimit);
-    if (!units || *units < -limit || *units > limit) return std::nullopt;
+    if (!units || *units < -limit || *units > limit ||
+        alignRight(commaDecimal(*units, kRatingDecimals), field.size()) != field)
+        return std::nullopt;
     return static_cast<double>(*units) / 1e6;
 }
 

@@ -117,6 +117,12 @@ TEST(ClubFile, RejectsFieldsThatDoNotParse) {
         {"half an empty slot", 3, 0, "X"},
         {"blank top-ten score", 5, 20, "      "},
         {"top-ten score with a comma", 6, 20, "  5,00"},
+        // only the writer's forms of the numbers
+        {"top-ten score with a leading zero", 7, 20, "   024"},
+        {"games with a leading zero", 1, 30, "     07"},
+        {"cycle score minus zero", 1, 38, "    -0"},
+        {"rating minus zero", 1, 20, " -0,000000"},
+        {"rating without its zero", 1, 20, "   ,500000"},
         {"marker byte", 15, 0, "\xA4"},
         {"marker brace", 15, 1, "{"},
     };
