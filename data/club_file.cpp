@@ -56,16 +56,21 @@ std::optional<std::string> readName(std::string_view field) {
     return name;
 }
 
+// Numbers are read only as the writer writes them (right-aligned with blanks, no leading zero,
+// no "-0"): the checksum guards the file, so any other form comes from a damaged writer.
 std::optional<int> readNumber(std::string_view field, int min, int max) {
     const std::optional<long long> value = parseAlignedInteger(field);
-    if (!value || *value < min || *value > max) return std::nullopt;
+    if (!value || *value < min || *value > max || alignRight(std::to_string(*value), field.size()) != field)
+        return std::nullopt;
     return static_cast<int>(*value);
 }
 
 std::optional<double> readRating(std::string_view field) {
     const std::optional<long long> units = parseCommaDecimal(field, kRatingDecimals);
     const long long limit = decimalUnits(kRatingLimit, kRatingDecimals, kRatingLimit);
-    if (!units || *units < -limit || *units > limit) return std::nullopt;
+    if (!units || *units < -limit || *units > limit ||
+        alignRight(commaDecimal(*units, kRatingDecimals), field.size()) != field)
+        return std::nullopt;
     return static_cast<double>(*units) / 1e6;
 }
 
@@ -130,8 +135,10 @@ int ClubFile::memberCount() const {
 bool checkClubFile(std::string_view bytes) {
     const std::vector<std::string_view> lines = crLfLines(bytes);
     if (lines.size() != kLineCount || !bytes.ends_with("\r\n")) return false;
+    // A lone CR or LF ends a line as well to other readers of the file, so none may stand inside.
     for (std::size_t i = 0; i < kLineCount; ++i)
-        if (lines[i].size() != expectedLength(i)) return false;
+        if (lines[i].size() != expectedLength(i) || lines[i].find_first_of("\r\n") != std::string_view::npos)
+            return false;
     return true;
 }
 

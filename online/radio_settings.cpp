@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/cp1251.h"
+#include "online/radio_volume.h"
 #include "online/text_lines.h"
 
 namespace kirra {
@@ -44,7 +45,8 @@ RadioSettings readRadioSettings(std::string_view bytes, const RadioSettings& def
         settings.logo = *texts[3];
     }
     settings.enabled = lines.size() > 4 ? lines[4] == "1" : defaults.enabled;
-    settings.volume = lineNumber(lines, 5, 100).value_or(defaults.volume);
+    const std::optional<int> volume = lineNumber(lines, 5, 100);
+    settings.volume = volume && *volume % kRadioVolumeStep == 0 ? *volume : defaults.volume;
     settings.countryFilter = lineNumber(lines, 6, kRadioCountryFilters - 1).value_or(defaults.countryFilter);
     return settings;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "tests/data/club_fixtures.h"
 
@@ -66,6 +67,14 @@ TEST(ClubFile, TheStartUpCheckWantsSeventeenLinesOfTheirLengths) {
         EXPECT_FALSE(checkClubFile(join(lines))) << damage.what;
         EXPECT_FALSE(loadClubFile(join(lines))) << damage.what;
     }
+    // Other readers end a line at a lone CR or LF, so a file holding one has more than 17 lines,
+    // even with the line lengths and the checksum right.
+    for (const auto& [line, column, byte] : {std::tuple{16, 5, '\r'}, {15, 10, '\n'}, {0, 3, '\r'}}) {
+        std::vector<std::string> lines = clubLines();
+        lines[line][column] = byte;
+        EXPECT_FALSE(checkClubFile(resigned(lines))) << "line " << line + 1;
+        EXPECT_FALSE(loadClubFile(resigned(lines))) << "line " << line + 1;
+    }
     EXPECT_FALSE(checkClubFile(joinedWithout(clubLines(), 2))) << "no CR LF after line 17";
     EXPECT_FALSE(checkClubFile(""));
     std::string lfOnly;
@@ -108,6 +117,12 @@ TEST(ClubFile, RejectsFieldsThatDoNotParse) {
         {"half an empty slot", 3, 0, "X"},
         {"blank top-ten score", 5, 20, "      "},
         {"top-ten score with a comma", 6, 20, "  5,00"},
+        // only the writer's forms of the numbers
+        {"top-ten score with a leading zero", 7, 20, "   024"},
+        {"games with a leading zero", 1, 30, "     07"},
+        {"cycle score minus zero", 1, 38, "    -0"},
+        {"rating minus zero", 1, 20, " -0,000000"},
+        {"rating without its zero", 1, 20, "   ,500000"},
         {"marker byte", 15, 0, "\xA4"},
         {"marker brace", 15, 1, "{"},
     };

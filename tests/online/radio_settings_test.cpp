@@ -36,6 +36,7 @@ TEST(RadioSettings, MissingOrDamagedValuesTakeTheDefaults) {
         {"Jazz\nhttp://jazz.example\nUSA\nLOGO_JAZZ\n1\n75x\n28\n", jazzDefaultsForNumbers},
         {"Jazz\nhttp://jazz.example\nUSA\nLOGO_JAZZ\n1\n-10\n-1\n", jazzDefaultsForNumbers},
         {"Jazz\nhttp://jazz.example\nUSA\nLOGO_JAZZ\n1\n101\n", jazzDefaultsForNumbers},
+        {"Jazz\nhttp://jazz.example\nUSA\nLOGO_JAZZ\n1\n75\n", jazzDefaultsForNumbers},  // off the radio's step
         {"Jazz\n\nUSA\nLOGO_JAZZ\n1\n70\n12\n", defaultStationJazzSwitches},
         {"Jazz\nhttp://jazz.example\nUS\x01\nLOGO_JAZZ\n1\n70\n12\n", defaultStationJazzSwitches},
         {"Jazz\x98\nhttp://jazz.example\nUSA\nLOGO_JAZZ\n1\n70\n12\n", defaultStationJazzSwitches},

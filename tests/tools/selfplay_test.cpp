@@ -85,6 +85,22 @@ TEST(Solve, AnswersPositionsAndReportsDamagedLines) {
     EXPECT_NE(errors.str().find("line 3"), std::string::npos);
 }
 
+TEST(Solve, RefusesNumbersThatAreNoCountOfADeal) {
+    const std::string cards = R"({"mover":["Тч","Кч","##","##","##","##","##","##","##","##"],)"
+                              R"("other":["9ч","1п","##","##","##","##","##","##","##","##"],"table":"",)"
+                              R"("trump":"#","earlyA":false,"earlyB":false,"otherPoints":0,)";
+    for (const std::string numbers : {R"("moverRole":1,"moverPoints":1e24,"contract":120})",
+                                      R"("moverRole":2111111111111111111111111,"moverPoints":0,"contract":120})",
+                                      R"("moverRole":1,"moverPoints":2.5,"contract":120})",
+                                      R"("moverRole":1,"moverPoints":-5,"contract":120})",
+                                      R"("moverRole":1,"moverPoints":0,"contract":2147483647})",
+                                      R"("moverRole":1,"moverPoints":0,"contract":"120"})"}) {
+        std::string error;
+        EXPECT_FALSE(parsePosition(cards + numbers, error)) << numbers;
+        EXPECT_FALSE(error.empty()) << numbers;
+    }
+}
+
 TEST(Statistics, MeanIntervalAndPercentiles) {
     const MeanWithInterval m = meanWithInterval({1, 2, 3, 4});
     EXPECT_DOUBLE_EQ(m.mean, 2.5);

@@ -34,6 +34,17 @@ std::optional<Suit> readTrump(const std::string& text) {
     return card->suit();
 }
 
+// A whole number within what a deal can hold; a fraction or a number beyond an int would not
+// convert (nlohmann's get<int> of 1e24 is undefined), and the search adds to it.
+std::optional<int> readCount(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    constexpr std::int64_t kLimit = 1000;
+    const bool within = value.is_number_unsigned() ? value.get<std::uint64_t>() <= kLimit
+                                                   : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= kLimit;
+    if (!within) return std::nullopt;
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
 // Distinct cards, and hands of the sizes the play allows: equal when the mover leads, one card
 // fewer for the other side when it has led.
 bool isPlayable(const SearchPosition& p) {
@@ -77,10 +88,18 @@ std::optional<SearchPosition> parsePosition(std::string_view line, std::string& 
             }
             p.led = *led;
         }
-        p.moverRole = j.at("moverRole").get<int>();
-        p.moverPoints = j.at("moverPoints").get<int>();
-        p.otherPoints = j.at("otherPoints").get<int>();
-        p.contract = j.at("contract").get<int>();
+        const auto role = readCount(j.at("moverRole"));
+        const auto moverPoints = readCount(j.at("moverPoints"));
+        const auto otherPoints = readCount(j.at("otherPoints"));
+        const auto contract = readCount(j.at("contract"));
+        if (!role || !moverPoints || !otherPoints || !contract) {
+            error = "moverRole, moverPoints, otherPoints and contract must be whole numbers from 0 to 1000";
+            return std::nullopt;
+        }
+        p.moverRole = *role;
+        p.moverPoints = *moverPoints;
+        p.otherPoints = *otherPoints;
+        p.contract = *contract;
         auto trump = readTrump(j.at("trump").get<std::string>());
         if (!trump || (p.moverRole != 1 && p.moverRole != 2)) {
             error = "bad trump or moverRole";
