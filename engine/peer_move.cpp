@@ -68,7 +68,7 @@ std::string peerMoveText(const PeerMove& move, int role) {
 }
 
 std::optional<PeerMove> parsePeerMove(std::string_view text) {
-    if (text.size() != 10 || (text.back() != '1' && text.back() != '2')) return std::nullopt;
+    if (text.size() != 10) return std::nullopt;
     for (const Token& t : kTokens) {
         if (!text.starts_with(t.text)) continue;
         PeerMove move{.kind = t.kind};
@@ -96,8 +96,9 @@ std::optional<PeerMove> parsePeerMove(std::string_view text) {
         }
         default: break;
         }
-        // Only the form the writer gives: "#" filler, no leading zero in a contract.
-        if (peerMoveText(move, text.back() - '0') != text) return std::nullopt;
+        // Only the form the writer gives: "#" filler, no leading zero in a contract. The last
+        // character, the sender's role, is not read: peers may send what they like there.
+        if (peerMoveText(move, 1).substr(0, 9) != text.substr(0, 9)) return std::nullopt;
         return move;
     }
     return std::nullopt;

@@ -41,9 +41,11 @@ TEST(PeerMoveText, PeerAndTournamentForms) {
 TEST(PeerMoveText, DamagedMovesAreRejected) {
     for (std::string_view bad : {"", "hhod07###", "hhod07###12", "hhodx7###1", "hnewz1x0#1",
                                  "hxxxxx###1", "hsnos##1п2", "abort#####",
-                                 // only the writer's form: "#" filler, a role digit, no leading zero
-                                 "htorgyorgy", "hbegin ##1", "hhod07###3", "hnewz012#1"})
+                                 // only the writer's form: "#" filler, no leading zero
+                                 "htorgyorgy", "hbegin ##1", "hnewz012#1"})
         EXPECT_FALSE(parsePeerMove(bad).has_value()) << bad;
+    // The sender's role digit is not read.
+    EXPECT_TRUE(parsePeerMove("hhod07###3").has_value());
     EXPECT_FALSE(parsePeerMove("hsnos\xC4\xF8\x31\xEF" "1").has_value());  // not a suit
 }
 

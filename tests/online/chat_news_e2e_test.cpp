@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -157,17 +158,24 @@ TEST_F(ChatOnTheService, PostsAreNumberedOnFromTheNewestAndShownAgainWithTheirSp
 
 TEST_F(ChatOnTheService, TwoPlayersPostingAtOnceBothTakeTheSameNumber) {
     ASSERT_TRUE(ann.board.post(kAnn, "first", kEvening));
-    // Boris posts while Ann's post waits for its reading of the board.
-    bool borisPosted = false;
-    QTimer::singleShot(0, [&] { borisPosted = boris.board.post(kBoris, "me_too", kEvening); });
-    ASSERT_TRUE(ann.board.post(kAnn, "me", kEvening));
-    ASSERT_TRUE(borisPosted);
-
-    const auto board = ann.board.read();
-    ASSERT_TRUE(board);
-    EXPECT_EQ((*board)[0].score, 2);
-    EXPECT_EQ((*board)[1].score, 2);
-    EXPECT_EQ((*board)[2].score, 1);
+    // Boris posts while Ann's post waits for the club. Whether his post falls between her reading
+    // of the board and her writing is the event loop's choice, so a few rounds are tried: the
+    // board has no counter of its own, so two posts in that gap share their number.
+    bool shared = false;
+    for (int round = 0; round < 10 && !shared; ++round) {
+        const auto before = ann.board.read();
+        ASSERT_TRUE(before);
+        const int newest = (*before)[0].score;
+        bool borisPosted = false;
+        QTimer::singleShot(0, [&] { borisPosted = boris.board.post(kBoris, "me_too", kEvening); });
+        ASSERT_TRUE(ann.board.post(kAnn, "me", kEvening));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return borisPosted; }, 10000));
+        const auto after = ann.board.read();
+        ASSERT_TRUE(after);
+        EXPECT_EQ((*after)[0].score, (*after)[1].score == newest + 1 ? newest + 1 : newest + 2);
+        shared = (*after)[0].score == newest + 1 && (*after)[1].score == newest + 1;
+    }
+    EXPECT_TRUE(shared);
 }
 
 // The service serves the page it re-reads at every request.
