@@ -2,14 +2,15 @@
 
 #include <QAudioOutput>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <optional>
 
+#include "data/bounded_read.h"
+#include "data/save_file.h"
+#include "data/shared_files.h"
 #include "online/radio_volume.h"
 #include "online/service_client.h"
 
@@ -20,20 +21,9 @@ namespace {
 // A station list is a small text; anything larger is not one.
 constexpr qint64 kMaxStationListBytes = 1024 * 1024;
 
-std::optional<QByteArray> readSmallFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxStationListBytes) return std::nullopt;
-    return file.readAll();
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-QString stationListOnDisk(const QString& dataFolder, const QString& parentFolder) {
-    for (const QString& folder : {dataFolder, parentFolder}) {
-        const QString path = QDir(folder).filePath(kStoredStationList);
+QString stationListOnDisk(const QString& dataFolder) {
+    for (const QString& path :
+         {QDir(dataFolder).filePath(kStoredStationList), sharedFilePath(dataFolder, kStoredStationList)}) {
         if (QFileInfo(path).isFile()) return path;
     }
     return {};
@@ -57,22 +47,22 @@ TRadio::TRadio(std::string defaultStream, bool silent, QObject* parent)
 TRadio::~TRadio() = default;
 
 void TRadio::initRadio(bool packFound, bool listFromServer, ServiceClient& client, const QString& dataFolder) {
-    parentFolder_ = QFileInfo(dataFolder).absolutePath();
+    dataFolder_ = dataFolder;
     std::optional<QByteArray> list;
     if (listFromServer)
         list = client.get(QString::fromStdString(client.endpoints().radioList), client.readTimeoutMs(),
                           kMaxStationListBytes);
-    else if (const QString path = stationListOnDisk(dataFolder, parentFolder_); !path.isEmpty())
-        list = readSmallFile(path);
+    else if (const QString path = stationListOnDisk(dataFolder); !path.isEmpty())
+        list = readBounded(path, kMaxStationListBytes);
     stations_ = list ? parseStationList(list->toStdString()) : std::vector<RadioStation>{};
     // A damaged download never replaces the copy of an earlier one.
     if (listFromServer && !stations_.empty() &&
-        !writeWholeFile(QDir(parentFolder_).filePath(kDownloadedStationList), *list))
+        !saveFileAtomically(sharedFilePath(dataFolder_, kDownloadedStationList), *list))
         stations_.clear();
     canUse_ = packFound && !stations_.empty();
     settings_ = defaults_;
     if (!canUse_) return;
-    if (const std::optional<QByteArray> stored = readSmallFile(QDir(parentFolder_).filePath(kRadioSettingsFile)))
+    if (const std::optional<QByteArray> stored = readBounded(sharedFilePath(dataFolder_, kRadioSettingsFile), kMaxStationListBytes))
         settings_ = readRadioSettings(stored->toStdString(), defaults_);
 }
 
@@ -119,8 +109,8 @@ void TRadio::stop() {
 bool TRadio::saveRadio() const {
     if (!canUse_) return true;
     const std::string bytes = writeRadioSettings(settings_, defaults_);
-    return writeWholeFile(QDir(parentFolder_).filePath(kRadioSettingsFile),
-                          QByteArray(bytes.data(), qsizetype(bytes.size())));
+    return saveFileAtomically(sharedFilePath(dataFolder_, kRadioSettingsFile),
+                              QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
 // Each start is a new stream: the address may have changed, and a live stream resumes live.

@@ -78,7 +78,7 @@ private:
     RadioSettings defaults_;
     RadioSettings settings_;
     std::vector<RadioStation> stations_;
-    QString parentFolder_;
+    QString dataFolder_;
     bool canUse_ = false;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
