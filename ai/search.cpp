@@ -175,6 +175,9 @@ struct Side {
     }
 };
 
+// The early-trick flags are fixed for a whole search, so each combination gets its own copy of
+// the node code without their tests.
+template <bool EarlyA, bool EarlyB>
 class Search {
 public:
     Search(const SearchPosition& position, SearchMemo& memo)
@@ -183,8 +186,6 @@ public:
                  Side(position.other, position.otherPoints, 3 - position.moverRole)},
           trump_(suitIndex(position.trump)),
           contract_(position.contract),
-          earlyA_(position.earlyA),
-          earlyB_(position.earlyB),
           memo_(memo) {}
 
     SearchResult run();
@@ -195,10 +196,17 @@ private:
         int slot = 0;
     };
 
-    // A node: the declarer's margin it returns and its chosen slot. led is null when the
-    // mover leads; rootValues is set only at the root.
-    Outcome visit(int mover, const Card* led, int bound, bool parentIsDeclarer,
-                  std::array<int, 10>* rootValues);
+    // A node where the mover leads or answers: the declarer's margin it returns and its chosen
+    // slot. Only the root fills rootValues.
+    template <bool Root>
+    Outcome leadNode(int mover, int bound, bool parentIsDeclarer, std::array<int, 10>* rootValues);
+    template <bool Root>
+    Outcome answerNode(int mover, const Card& led, int bound, bool parentIsDeclarer,
+                       std::array<int, 10>* rootValues);
+    // Tries the allowed cards from the highest slot down and chooses among them.
+    template <bool Root, bool Answers>
+    Outcome tryCards(int mover, unsigned slots, const Card* led, int bound, bool parentIsDeclarer,
+                     std::array<int, 10>* rootValues, bool& cut);
     int lead(int mover, int i, int bound);
     int answer(int mover, int i, const Card& led, int bound);
     int lastTrick(int leader);
@@ -225,27 +233,30 @@ private:
     std::array<Side, 2> sides_;
     int trump_;
     int contract_;
-    bool earlyA_;
-    bool earlyB_;
     SearchMemo& memo_;
     std::int64_t nodes_ = 0;
 };
 
-SearchResult Search::run() {
+template <bool EarlyA, bool EarlyB>
+SearchResult Search<EarlyA, EarlyB>::run() {
     SearchResult result;
     result.slotValues.fill(kNotTried);
     const Side& me = sides_[0];
-    const bool answers = !position_.led.isEmpty();
-    const Card led = answers ? cardOf(position_.led) : Card{};
-    if (answers && bitCount(me.suitSlots[led.suit]) == 1) {
-        // The only card of the led suit is played without a search.
-        result.slot = std::countr_zero(me.suitSlots[led.suit]) + 1;
-        result.slotValues[result.slot - 1] = 0;
-        result.nodes = 1;
-        return result;
+    Outcome outcome;
+    if (position_.led.isEmpty()) {
+        outcome = leadNode<true>(0, position_.bound, position_.parentIsDeclarer, &result.slotValues);
+    } else {
+        const Card led = cardOf(position_.led);
+        if (bitCount(me.suitSlots[led.suit]) == 1) {
+            // The only card of the led suit is played without a search.
+            result.slot = std::countr_zero(me.suitSlots[led.suit]) + 1;
+            result.slotValues[result.slot - 1] = 0;
+            result.nodes = 1;
+            return result;
+        }
+        outcome = answerNode<true>(0, led, position_.bound, position_.parentIsDeclarer,
+                                   &result.slotValues);
     }
-    const Outcome outcome = visit(0, answers ? &led : nullptr, position_.bound,
-                                  position_.parentIsDeclarer, &result.slotValues);
     result.slot = outcome.slot;
     result.declarerMargin = outcome.declarerMargin;
     result.defenderMargin = -outcome.declarerMargin;
@@ -253,39 +264,67 @@ SearchResult Search::run() {
     return result;
 }
 
-Search::Outcome Search::visit(int mover, const Card* led, int bound, bool parentIsDeclarer,
-                              std::array<int, 10>* rootValues) {
+template <bool EarlyA, bool EarlyB>
+template <bool Root>
+typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::leadNode(
+    int mover, int bound, bool parentIsDeclarer, std::array<int, 10>* rootValues) {
     ++nodes_;
-    Side& me = sides_[mover];
+    const Side& me = sides_[mover];
     const Side& other = sides_[1 - mover];
-    const bool root = rootValues != nullptr;
     const int cards = me.count();
-
-    unsigned allowed = kAllSlots;
-    if (earlyA_ && led) allowed = answerRestriction(me, *led);
-    if (earlyA_ && !led && !root && claims(me, other)) return {claimMargin(me, other), 0};
-    if (!led && !root && cards == 1) return {lastTrick(mover), 0};
-    if (earlyA_ && !led && cards <= 7) allowed = leadRestriction(me, other);
-
-    const bool memoNode = earlyB_ && !led && !root && cards >= SearchMemo::kMinCards &&
-                          cards <= SearchMemo::kMaxCards;
-    SearchMemo::Key key;
-    if (memoNode) {
-        key = {memoKey(~me.held & kAllSlots), memoKey(~other.held & kAllSlots), me.points,
-               other.points, me.role};
-        if (const SearchMemo::Entry* hit = memo_.find(cards, key)) return {hit->declarerMargin, 0};
+    if constexpr (!Root) {
+        if (EarlyA && claims(me, other)) return {claimMargin(me, other), 0};
+        if (cards == 1) return {lastTrick(mover), 0};
     }
+    unsigned allowed = me.held;
+    if (EarlyA && cards <= 7) allowed &= leadRestriction(me, other);
 
-    const bool declarer = me.isDeclarer();
+    bool cut = false;
+    if constexpr (EarlyB && !Root) {
+        if (cards >= SearchMemo::kMinCards && cards <= SearchMemo::kMaxCards) {
+            const SearchMemo::Probe probe = SearchMemo::probe(
+                cards, {memoKey(~me.held & kAllSlots), memoKey(~other.held & kAllSlots), me.points,
+                        other.points, me.role});
+            if (const SearchMemo::Entry* hit = memo_.find(probe)) return {hit->declarerMargin, 0};
+            const Outcome outcome =
+                tryCards<Root, false>(mover, allowed, nullptr, bound, parentIsDeclarer, rootValues, cut);
+            if (!cut) memo_.store(probe, outcome.declarerMargin);
+            return outcome;
+        }
+    }
+    return tryCards<Root, false>(mover, allowed, nullptr, bound, parentIsDeclarer, rootValues, cut);
+}
+
+template <bool EarlyA, bool EarlyB>
+template <bool Root>
+typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::answerNode(
+    int mover, const Card& led, int bound, bool parentIsDeclarer, std::array<int, 10>* rootValues) {
+    ++nodes_;
+    const Side& me = sides_[mover];
+    unsigned allowed = legalAnswers(me, led);
+    if constexpr (EarlyA) allowed &= answerRestriction(me, led);
+    bool cut = false;
+    return tryCards<Root, true>(mover, allowed, &led, bound, parentIsDeclarer, rootValues, cut);
+}
+
+template <bool EarlyA, bool EarlyB>
+template <bool Root, bool Answers>
+typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::tryCards(
+    int mover, unsigned slots, const Card* led, int bound, bool parentIsDeclarer,
+    std::array<int, 10>* rootValues, bool& cut) {
+    const bool declarer = sides_[mover].isDeclarer();
     int best = kNotTried;  // the mover's best declarer's margin so far
     int chosenSlot = 0;
     int chosen = 0;  // the chosen slot's margin of the other side, which the mover minimises
-    bool cut = false;
-    for (unsigned rest = allowed & (led ? legalAnswers(me, *led) : me.held); rest != 0;) {
+    for (unsigned rest = slots; rest != 0;) {
         const int i = std::bit_width(rest) - 1;
         rest ^= slotBit(i);
-        const int value = led ? answer(mover, i, *led, best) : lead(mover, i, best);
-        if (root) (*rootValues)[i] = declarer ? value : -value;
+        int value;
+        if constexpr (Answers)
+            value = answer(mover, i, *led, best);
+        else
+            value = lead(mover, i, best);
+        if constexpr (Root) (*rootValues)[i] = declarer ? value : -value;
 
         const int opposing = declarer ? -value : value;
         if (opposing < kChoiceStart && (chosenSlot == 0 || opposing <= chosen)) {
@@ -300,13 +339,11 @@ Search::Outcome Search::visit(int mover, const Card* led, int bound, bool parent
         }
     }
     assert(chosenSlot != 0);
-    const int result = declarer ? -chosen : chosen;
-
-    if (memoNode && !cut) memo_.store(cards, {key, result, -result});
-    return {result, chosenSlot};
+    return {declarer ? -chosen : chosen, chosenSlot};
 }
 
-int Search::lead(int mover, int i, int bound) {
+template <bool EarlyA, bool EarlyB>
+int Search<EarlyA, EarlyB>::lead(int mover, int i, int bound) {
     Side& me = sides_[mover];
     const Side& other = sides_[1 - mover];
     const Card card = me.cards[i];
@@ -319,14 +356,15 @@ int Search::lead(int mover, int i, int bound) {
         me.points += marriageValue(kSuits[card.suit]);
         trump_ = card.suit;
     }
-    const int value = visit(1 - mover, &card, bound, me.isDeclarer(), nullptr).declarerMargin;
+    const int value = answerNode<false>(1 - mover, card, bound, me.isDeclarer(), nullptr).declarerMargin;
     trump_ = trumpBefore;
     me.points = pointsBefore;
     me.takeBack(i);
     return value;
 }
 
-int Search::answer(int mover, int i, const Card& led, int bound) {
+template <bool EarlyA, bool EarlyB>
+int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound) {
     Side& me = sides_[mover];
     const Card card = me.cards[i];
     me.play(i);
@@ -335,8 +373,8 @@ int Search::answer(int mover, int i, const Card& led, int bound) {
     const int trick = led.points + card.points;
     winner.points += trick;
     const int value = me.held == 0 ? leafMargin()
-                                   : visit(moverWins ? mover : 1 - mover, nullptr, bound,
-                                           me.isDeclarer(), nullptr)
+                                   : leadNode<false>(moverWins ? mover : 1 - mover, bound,
+                                                     me.isDeclarer(), nullptr)
                                          .declarerMargin;
     winner.points -= trick;
     me.takeBack(i);
@@ -345,7 +383,8 @@ int Search::answer(int mover, int i, const Card& led, int bound) {
 
 // The last trick without a visit for the answer: no restriction, cut or marriage can touch a
 // lone card, so only the count of the answer's node remains.
-int Search::lastTrick(int leader) {
+template <bool EarlyA, bool EarlyB>
+int Search<EarlyA, EarlyB>::lastTrick(int leader) {
     ++nodes_;
     Side& first = sides_[leader];
     Side& second = sides_[1 - leader];
@@ -359,13 +398,15 @@ int Search::lastTrick(int leader) {
     return value;
 }
 
-unsigned Search::legalAnswers(const Side& me, const Card& led) const {
+template <bool EarlyA, bool EarlyB>
+unsigned Search<EarlyA, EarlyB>::legalAnswers(const Side& me, const Card& led) const {
     if (me.ranks[led.suit] != 0) return me.suitSlots[led.suit];
     if (holdsTrump(me)) return me.suitSlots[trump_];
     return me.held;
 }
 
-unsigned Search::answerRestriction(const Side& me, const Card& led) const {
+template <bool EarlyA, bool EarlyB>
+unsigned Search<EarlyA, EarlyB>::answerRestriction(const Side& me, const Card& led) const {
     const unsigned ranks = me.ranks[led.suit];
     unsigned allowed = kAllSlots;
     if (ranks != 0 && bestStrength(ranks) < led.strength &&
@@ -376,7 +417,8 @@ unsigned Search::answerRestriction(const Side& me, const Card& led) const {
     return allowed;
 }
 
-unsigned Search::leadRestriction(const Side& me, const Side& other) const {
+template <bool EarlyA, bool EarlyB>
+unsigned Search<EarlyA, EarlyB>::leadRestriction(const Side& me, const Side& other) const {
     for (int s = 0; s < 4; ++s)
         if (me.holdsMarriage(s) && bestStrength(other.ranks[s]) <= kJack)
             return me.slotOfCard(s, kQueen);
@@ -408,7 +450,8 @@ unsigned Search::leadRestriction(const Side& me, const Side& other) const {
     return allowed;
 }
 
-bool Search::claims(const Side& me, const Side& other) const {
+template <bool EarlyA, bool EarlyB>
+bool Search<EarlyA, EarlyB>::claims(const Side& me, const Side& other) const {
     if (trump_ != kNoTrump && bitCount(me.ranks[trump_]) < bitCount(other.ranks[trump_]))
         return false;
     for (int s = 0; s < 4; ++s) {
@@ -418,7 +461,8 @@ bool Search::claims(const Side& me, const Side& other) const {
     return true;
 }
 
-int Search::claimMargin(const Side& me, const Side& other) const {
+template <bool EarlyA, bool EarlyB>
+int Search<EarlyA, EarlyB>::claimMargin(const Side& me, const Side& other) const {
     int points = me.points + me.pointsLeft + other.pointsLeft;
     for (int s = 0; s < 4; ++s)
         if (me.holdsMarriage(s)) points += marriageValue(kSuits[s]);
@@ -428,7 +472,11 @@ int Search::claimMargin(const Side& me, const Side& other) const {
 }  // namespace
 
 SearchResult searchPlay(const SearchPosition& position, SearchMemo& memo) {
-    return Search(position, memo).run();
+    if (position.earlyA)
+        return position.earlyB ? Search<true, true>(position, memo).run()
+                               : Search<true, false>(position, memo).run();
+    return position.earlyB ? Search<false, true>(position, memo).run()
+                           : Search<false, false>(position, memo).run();
 }
 
 }  // namespace kirra

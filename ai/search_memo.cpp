@@ -39,40 +39,37 @@ std::uint64_t SearchMemo::hash(int cards, const Key& key) {
     return h ^ (h >> 32);
 }
 
-const SearchMemo::Entry* SearchMemo::find(int cards, const Key& key) const {
+const SearchMemo::Entry* SearchMemo::find(const Probe& probe) const {
     if (index_.empty()) return nullptr;
-    const std::uint64_t h = hash(cards, key);
-    const auto check = static_cast<std::uint32_t>(h);
+    const auto check = static_cast<std::uint32_t>(probe.hash);
     const std::uint32_t mask = static_cast<std::uint32_t>(index_.size() - 1);
-    for (std::uint32_t i = (h >> 32) & mask; index_[i].generation == generation_;
+    for (std::uint32_t i = (probe.hash >> 32) & mask; index_[i].generation == generation_;
          i = (i + 1) & mask) {
         const IndexSlot& slot = index_[i];
-        if (slot.check == check && entryCards_[slot.entry] == cards &&
-            entries_[slot.entry].key == key)
+        if (slot.check == check && entryCards_[slot.entry] == probe.cards &&
+            entries_[slot.entry].key == probe.key)
             return &entries_[slot.entry];
     }
     return nullptr;
 }
 
-void SearchMemo::store(int cards, const Entry& entry) {
-    int& size = bucketSize_[cards - kMinCards];
+void SearchMemo::store(const Probe& probe, int declarerMargin) {
+    int& size = bucketSize_[probe.cards - kMinCards];
     if (size >= kBucketCapacity) return;
     ++size;
-    // A repeated key is never found again, but its entry fills the bucket all the same.
-    const bool shadowed = find(cards, entry.key) != nullptr;
-    entries_.push_back(entry);
-    entryCards_.push_back(static_cast<std::uint8_t>(cards));
-    if (shadowed) return;
+    entries_.push_back({probe.key, declarerMargin, -declarerMargin});
+    entryCards_.push_back(static_cast<std::uint8_t>(probe.cards));
     if ((indexed_ + 1) * 2 > index_.size()) growIndex();
-    index(static_cast<std::uint32_t>(entries_.size() - 1));
+    index(static_cast<std::uint32_t>(entries_.size() - 1), probe.hash);
 }
 
-void SearchMemo::index(std::uint32_t entry) {
-    const std::uint64_t h = hash(entryCards_[entry], entries_[entry].key);
+// Linear probing puts a later entry with the same key behind the earlier one, so a probe meets
+// the first entry stored first.
+void SearchMemo::index(std::uint32_t entry, std::uint64_t hash) {
     const std::uint32_t mask = static_cast<std::uint32_t>(index_.size() - 1);
-    std::uint32_t i = (h >> 32) & mask;
+    std::uint32_t i = (hash >> 32) & mask;
     while (index_[i].generation == generation_) i = (i + 1) & mask;
-    index_[i] = {generation_, entry, static_cast<std::uint32_t>(h)};
+    index_[i] = {generation_, entry, static_cast<std::uint32_t>(hash)};
     ++indexed_;
 }
 
@@ -82,7 +79,7 @@ void SearchMemo::growIndex() {
     generation_ = 1;
     indexed_ = 0;
     for (std::uint32_t e = 0; e + 1 < entries_.size(); ++e)
-        if (find(entryCards_[e], entries_[e].key) == nullptr) index(e);
+        index(e, hash(entryCards_[e], entries_[e].key));
 }
 
 void SearchMemo::clear() {

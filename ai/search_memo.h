@@ -34,10 +34,19 @@ public:
         int defenderMargin = 0;
     };
 
-    // The first entry stored with the key in the bucket of the card count, or null.
-    const Entry* find(int cards, const Key& key) const;
-    // Appends to the bucket unless it is full.
-    void store(int cards, const Entry& entry);
+    // A key in the bucket of a card count, hashed once for the probe and the store that follows.
+    struct Probe {
+        int cards = 0;
+        Key key;
+        std::uint64_t hash = 0;
+    };
+    static Probe probe(int cards, const Key& key) { return {cards, key, hash(cards, key)}; }
+
+    // The first entry stored with the key, or null.
+    const Entry* find(const Probe& probe) const;
+    // Appends to the bucket unless it is full. A repeated key is never found again, as the
+    // first entry with it stays in front, but it fills the bucket all the same.
+    void store(const Probe& probe, int declarerMargin);
     int size(int cards) const { return bucketSize_[cards - kMinCards]; }
     void clear();
 
@@ -50,7 +59,7 @@ private:
 
     // High half: the home slot; low half: the check.
     static std::uint64_t hash(int cards, const Key& key);
-    void index(std::uint32_t entry);
+    void index(std::uint32_t entry, std::uint64_t hash);
     void growIndex();
 
     std::vector<Entry> entries_;

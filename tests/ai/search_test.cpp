@@ -251,35 +251,35 @@ TEST(SearchMemo, KeyAddsThePlayedSlotsAsDecimalDigits) {
     }
 }
 
-SearchMemo::Entry entry(std::uint64_t moverKey, int declarerMargin) {
-    return {{moverKey, 0, 10, 20, 1}, declarerMargin, -declarerMargin};
+SearchMemo::Probe probe(int cards, std::uint64_t moverKey, int moverRole = 1) {
+    return SearchMemo::probe(cards, {moverKey, 0, 10, 20, moverRole});
 }
 
 TEST(SearchMemo, BucketKeepsTheFirstEntryOfAKeyAndStopsAt48001) {
     SearchMemo memo;
-    memo.store(5, entry(7, 11));
-    memo.store(5, entry(7, 22));
-    ASSERT_NE(memo.find(5, entry(7, 0).key), nullptr);
-    EXPECT_EQ(memo.find(5, entry(7, 0).key)->declarerMargin, 11);
+    memo.store(probe(5, 7), 11);
+    memo.store(probe(5, 7), 22);
+    ASSERT_NE(memo.find(probe(5, 7)), nullptr);
+    EXPECT_EQ(memo.find(probe(5, 7))->declarerMargin, 11);
+    EXPECT_EQ(memo.find(probe(5, 7))->defenderMargin, -11);
     EXPECT_EQ(memo.size(5), 2);  // the shadowed entry takes room all the same
-    EXPECT_EQ(memo.find(4, entry(7, 0).key), nullptr);
+    EXPECT_EQ(memo.find(probe(4, 7)), nullptr);
+    EXPECT_EQ(memo.find(probe(5, 7, 2)), nullptr);
 
-    SearchMemo::Key other = entry(7, 0).key;
-    other.moverRole = 2;
-    EXPECT_EQ(memo.find(5, other), nullptr);
-
+    // Enough keys to grow the index several times: the first entry of a key stays in front.
     for (std::uint64_t key = 100; key < 100 + SearchMemo::kBucketCapacity; ++key)
-        memo.store(5, entry(key, 1));
+        memo.store(probe(5, key), 1);
     EXPECT_EQ(memo.size(5), SearchMemo::kBucketCapacity);
+    EXPECT_EQ(memo.find(probe(5, 7))->declarerMargin, 11);
     const std::uint64_t lastStored = 100 + SearchMemo::kBucketCapacity - 3;  // after the two above
-    EXPECT_NE(memo.find(5, entry(lastStored, 0).key), nullptr);
-    EXPECT_EQ(memo.find(5, entry(lastStored + 1, 0).key), nullptr);
-    memo.store(6, entry(1, 1));
+    EXPECT_NE(memo.find(probe(5, lastStored)), nullptr);
+    EXPECT_EQ(memo.find(probe(5, lastStored + 1)), nullptr);
+    memo.store(probe(6, 1), 1);
     EXPECT_EQ(memo.size(6), 1);
 
     memo.clear();
     EXPECT_EQ(memo.size(5), 0);
-    EXPECT_EQ(memo.find(5, entry(7, 0).key), nullptr);
+    EXPECT_EQ(memo.find(probe(5, 7)), nullptr);
 }
 
 void expectSameSearch(const SearchPosition& p, SearchMemo& memo) {
