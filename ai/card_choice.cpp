@@ -1,5 +1,6 @@
 #include "card_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -98,25 +99,45 @@ int creditedPoints(const Hand& own, const std::array<CardCode, 10>& opponent,
 }
 
 // Searches every layout, each with its own memo, on as many threads as the machine has cores.
+// A layout drawn again is not searched again: its search would give the same result.
 std::vector<SearchResult> searchAll(const std::vector<SearchPosition>& layouts, const Progress& progress) {
+    std::vector<std::size_t> distinct;                // the first sample of each layout
+    std::vector<std::size_t> sameAs(layouts.size());  // the sample whose search a sample takes
+    std::vector<std::size_t> drawn(layouts.size());   // how often the first sample's layout came
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const auto same = std::find_if(distinct.begin(), distinct.end(), [&](std::size_t d) {
+            return layouts[d].other == layouts[i].other;
+        });
+        const std::size_t first = same == distinct.end() ? i : *same;
+        if (first == i) distinct.push_back(i);
+        sameAs[i] = first;
+        ++drawn[first];
+    }
+
     std::vector<SearchResult> results(layouts.size());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     const auto work = [&] {
         SearchMemo memo;
-        for (std::size_t i = next++; i < layouts.size(); i = next++) {
+        for (std::size_t n = next++; n < distinct.size(); n = next++) {
+            const std::size_t i = distinct[n];
             memo.clear();
             results[i] = searchPlay(layouts[i], memo);
-            const std::size_t finished = ++done;
+            const std::size_t finished = done += drawn[i];
             if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / layouts.size())));
         }
     };
     const std::size_t threads =
-        std::min<std::size_t>(layouts.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::min<std::size_t>(distinct.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
     for (std::thread& h : helpers) h.join();
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        if (sameAs[i] != i) {
+            results[i] = results[sameAs[i]];
+            results[i].nodes = 0;  // nothing was visited for it
+        }
     return results;
 }
 

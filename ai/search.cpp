@@ -124,7 +124,6 @@ struct Side {
     std::array<Card, 10> cards{};
     std::array<std::array<int, 6>, 4> slotOf{};  // slot index of each suit and strength held
     int points = 0;
-    int pointsLeft = 0;  // of the cards still held
     int role = 1;
 
     Side(const std::array<CardCode, 10>& hand, int points, int role) : points(points), role(role) {
@@ -133,7 +132,6 @@ struct Side {
             cards[i] = cardOf(hand[i]);
             slotOf[cards[i].suit][cards[i].strength - 1] = i;
             toggle(i);
-            pointsLeft += cards[i].points;
         }
     }
 
@@ -148,18 +146,16 @@ struct Side {
                (rankBit(kKing) | rankBit(kQueen));
     }
 
+    // Plays the card of a slot, or takes it back.
     void toggle(int i) {
         held ^= slotBit(i);
         suitSlots[cards[i].suit] ^= slotBit(i);
         ranks[cards[i].suit] ^= rankBit(cards[i].strength);
     }
-    void play(int i) {
-        toggle(i);
-        pointsLeft -= cards[i].points;
-    }
-    void takeBack(int i) {
-        toggle(i);
-        pointsLeft += cards[i].points;
+    int pointsHeld() const {
+        int sum = 0;
+        for (unsigned rest = held; rest != 0; rest &= rest - 1) sum += cards[std::countr_zero(rest)].points;
+        return sum;
     }
 
     // The first card of each run of same-suit cards in slot order.
@@ -184,6 +180,7 @@ public:
         : position_(position),
           sides_{Side(position.mover, position.moverPoints, position.moverRole),
                  Side(position.other, position.otherPoints, 3 - position.moverRole)},
+          declarer_(position.moverRole == 1 ? 0 : 1),
           trump_(suitIndex(position.trump)),
           contract_(position.contract),
           memo_(memo) {}
@@ -224,13 +221,12 @@ private:
         return (declarerPoints >= contract_ ? contract_ : -contract_) - defenderPoints;
     }
     int leafMargin() const {
-        const Side& declarer = sides_[0].isDeclarer() ? sides_[0] : sides_[1];
-        const Side& defender = sides_[0].isDeclarer() ? sides_[1] : sides_[0];
-        return margin(declarer.points, defender.points);
+        return margin(sides_[declarer_].points, sides_[1 - declarer_].points);
     }
 
     const SearchPosition& position_;
     std::array<Side, 2> sides_;
+    int declarer_;  // which of sides_
     int trump_;
     int contract_;
     SearchMemo& memo_;
@@ -347,7 +343,7 @@ int Search<EarlyA, EarlyB>::lead(int mover, int i, int bound) {
     Side& me = sides_[mover];
     const Side& other = sides_[1 - mover];
     const Card card = me.cards[i];
-    me.play(i);
+    me.toggle(i);
     const int pointsBefore = me.points;
     const int trumpBefore = trump_;
     const bool marriage = (me.points != 0 || other.points != 0) && card.strength == kQueen &&
@@ -359,7 +355,7 @@ int Search<EarlyA, EarlyB>::lead(int mover, int i, int bound) {
     const int value = answerNode<false>(1 - mover, card, bound, me.isDeclarer(), nullptr).declarerMargin;
     trump_ = trumpBefore;
     me.points = pointsBefore;
-    me.takeBack(i);
+    me.toggle(i);
     return value;
 }
 
@@ -367,7 +363,7 @@ template <bool EarlyA, bool EarlyB>
 int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound) {
     Side& me = sides_[mover];
     const Card card = me.cards[i];
-    me.play(i);
+    me.toggle(i);
     const bool moverWins = kTrickWinners.answerWins[led.index][card.index][trump_];
     Side& winner = moverWins ? me : sides_[1 - mover];
     const int trick = led.points + card.points;
@@ -377,7 +373,7 @@ int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound)
                                                      me.isDeclarer(), nullptr)
                                          .declarerMargin;
     winner.points -= trick;
-    me.takeBack(i);
+    me.toggle(i);
     return value;
 }
 
@@ -463,7 +459,7 @@ bool Search<EarlyA, EarlyB>::claims(const Side& me, const Side& other) const {
 
 template <bool EarlyA, bool EarlyB>
 int Search<EarlyA, EarlyB>::claimMargin(const Side& me, const Side& other) const {
-    int points = me.points + me.pointsLeft + other.pointsLeft;
+    int points = me.points + me.pointsHeld() + other.pointsHeld();
     for (int s = 0; s < 4; ++s)
         if (me.holdsMarriage(s)) points += marriageValue(kSuits[s]);
     return me.isDeclarer() ? margin(points, other.points) : margin(other.points, points);
