@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -57,6 +61,25 @@ TEST(SelfPlayRecords, EveryDealIsWholeAndConsistent) {
         EXPECT_EQ(deal["dealPoints"][0].get<int>() + deal["dealPoints"][1].get<int>(), 120 + marriages);
     }
     EXPECT_TRUE(Json::parse(lines.back())["gameOver"].get<bool>());
+}
+
+// The fixture was written by the computer as it played before its search was made faster: the
+// same seed must still give the same cards, byte for byte.
+TEST(SelfPlayRecords, ComputerPlaysAsTheFixtureRecorded) {
+    const std::filesystem::path written =
+        std::filesystem::path(testing::TempDir()) / "computer_against_computer.jsonl";
+    const std::string command = std::string(KIRRA_SELFPLAY) +
+                                " --games 2 --seed 11 --seat2 computer --records " + written.string() +
+                                " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string expected = read(KIRRA_FIXTURES "/computer_against_computer_seed11.jsonl");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(read(written), expected);
+    std::filesystem::remove(written);
 }
 
 TEST(SelfPlayRecords, SameSeedSameRecords) {
