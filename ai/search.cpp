@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <climits>
 #include <initializer_list>
 
 #include "engine/engine.h"
@@ -309,9 +310,17 @@ typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::tryCards(
     int mover, unsigned slots, const Card* led, int bound, bool parentIsDeclarer,
     std::array<int, 10>* rootValues, bool& cut) {
     const bool declarer = sides_[mover].isDeclarer();
-    int best = kNotTried;  // the mover's best declarer's margin so far
+    // Values are declarer's margins; sign turns them into the mover's own margin. The steps
+    // below are written so they compile to selects: which card wins is for no predictor to guess.
+    const int sign = declarer ? 1 : -1;
+    // Only a bound from a parent whose mover is the other side cuts: once the mover's best is
+    // better for it than what the parent already has, the parent will not come here.
+    const bool cuts = bound != kNotTried && parentIsDeclarer != declarer;
+    const int ownBound = sign * bound;
+    int best = kNotTried;  // the mover's best declarer's margin so far, the children's bound
+    int ownBest = INT_MIN;
     int chosenSlot = 0;
-    int chosen = 0;  // the chosen slot's margin of the other side, which the mover minimises
+    int chosen = kChoiceStart - 1;  // the chosen card's margin of the other side, minimised
     for (unsigned rest = slots; rest != 0;) {
         const int i = std::bit_width(rest) - 1;
         rest ^= slotBit(i);
@@ -320,16 +329,14 @@ typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::tryCards(
             value = answer(mover, i, *led, best);
         else
             value = lead(mover, i, best);
-        if constexpr (Root) (*rootValues)[i] = declarer ? value : -value;
+        const int own = sign * value;
+        if constexpr (Root) (*rootValues)[i] = own;
 
-        const int opposing = declarer ? -value : value;
-        if (opposing < kChoiceStart && (chosenSlot == 0 || opposing <= chosen)) {
-            chosen = opposing;
-            chosenSlot = i + 1;
-        }
-        best = best == kNotTried ? value : declarer ? std::max(best, value) : std::min(best, value);
-        if (bound != kNotTried &&
-            (parentIsDeclarer ? !declarer && best < bound : declarer && best > bound)) {
+        chosenSlot = -own <= chosen ? i + 1 : chosenSlot;  // the lower slot on ties
+        chosen = std::min(chosen, -own);
+        ownBest = std::max(ownBest, own);
+        best = sign * ownBest;
+        if (cuts && ownBest > ownBound) {
             cut = true;
             break;
         }
@@ -378,20 +385,20 @@ int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound)
 }
 
 // The last trick without a visit for the answer: no restriction, cut or marriage can touch a
-// lone card, so only the count of the answer's node remains.
+// lone card, so only the count of the answer's node remains. Written without branches on who
+// wins, which no predictor guesses.
 template <bool EarlyA, bool EarlyB>
 int Search<EarlyA, EarlyB>::lastTrick(int leader) {
     ++nodes_;
-    Side& first = sides_[leader];
-    Side& second = sides_[1 - leader];
+    const Side& first = sides_[leader];
+    const Side& second = sides_[1 - leader];
     const Card& led = first.cards[std::countr_zero(first.held)];
     const Card& answer = second.cards[std::countr_zero(second.held)];
-    Side& winner = kTrickWinners.answerWins[led.index][answer.index][trump_] ? second : first;
+    const int winner = leader ^ static_cast<int>(kTrickWinners.answerWins[led.index][answer.index][trump_]);
     const int trick = led.points + answer.points;
-    winner.points += trick;
-    const int value = leafMargin();
-    winner.points -= trick;
-    return value;
+    const int declarerTakes = winner == declarer_ ? trick : 0;
+    return margin(sides_[declarer_].points + declarerTakes,
+                  sides_[1 - declarer_].points + trick - declarerTakes);
 }
 
 template <bool EarlyA, bool EarlyB>
