@@ -120,8 +120,9 @@ const PatternSets kPatternSets;
 // its bits, so a move is undone by setting them again.
 struct Side {
     unsigned held = 0;                    // bit slot-1 for each slot still holding its card
-    std::array<unsigned, 4> suitSlots{};  // held slots by suit
-    std::array<unsigned, 4> ranks{};      // held strengths by suit, bit strength-1
+    // By suit, and empty for kNoTrump, so that a trump test needs no test for no trump.
+    std::array<unsigned, 5> suitSlots{};  // held slots
+    std::array<unsigned, 5> ranks{};      // held strengths, bit strength-1
     std::array<Card, 10> cards{};
     std::array<std::array<int, 6>, 4> slotOf{};  // slot index of each suit and strength held
     int points = 0;
@@ -215,7 +216,7 @@ private:
     bool claims(const Side& me, const Side& other) const;
     int claimMargin(const Side& me, const Side& other) const;
     bool holdsTrump(const Side& side) const {
-        return trump_ != kNoTrump && side.ranks[trump_] != 0;
+        return side.ranks[trump_] != 0;
     }
 
     int margin(int declarerPoints, int defenderPoints) const {
@@ -403,9 +404,9 @@ int Search<EarlyA, EarlyB>::lastTrick(int leader) {
 
 template <bool EarlyA, bool EarlyB>
 unsigned Search<EarlyA, EarlyB>::legalAnswers(const Side& me, const Card& led) const {
-    if (me.ranks[led.suit] != 0) return me.suitSlots[led.suit];
-    if (holdsTrump(me)) return me.suitSlots[trump_];
-    return me.held;
+    const unsigned follow = me.suitSlots[led.suit];
+    const unsigned trumps = me.suitSlots[trump_];
+    return follow != 0 ? follow : trumps != 0 ? trumps : me.held;
 }
 
 template <bool EarlyA, bool EarlyB>
@@ -455,7 +456,7 @@ unsigned Search<EarlyA, EarlyB>::leadRestriction(const Side& me, const Side& oth
 
 template <bool EarlyA, bool EarlyB>
 bool Search<EarlyA, EarlyB>::claims(const Side& me, const Side& other) const {
-    if (trump_ != kNoTrump && bitCount(me.ranks[trump_]) < bitCount(other.ranks[trump_]))
+    if (bitCount(me.ranks[trump_]) < bitCount(other.ranks[trump_]))
         return false;
     for (int s = 0; s < 4; ++s) {
         const int m = std::min(bitCount(me.ranks[s]), bitCount(other.ranks[s]));
