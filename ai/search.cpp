@@ -173,6 +173,49 @@ struct Side {
     }
 };
 
+// The choice among the cards a node tries, and the cut: values are declarer's margins, sign
+// turns them into the mover's own. Written so it compiles to selects, as which card wins is for
+// no predictor to guess.
+class Choice {
+public:
+    // Only a bound from a parent whose mover is the other side cuts: once the mover's best is
+    // better for it than what the parent already has, the parent will not come here.
+    Choice(bool declarer, int bound, bool parentIsDeclarer)
+        : sign_(declarer ? 1 : -1),
+          cuts_(bound != kNotTried && parentIsDeclarer != declarer),
+          ownBound_(sign_ * bound) {}
+
+    // The mover's best declarer's margin so far (kNotTried before the first card): the bound of
+    // the next card's node.
+    int best() const { return best_; }
+    // The mover's own margin of a value.
+    int own(int value) const { return sign_ * value; }
+    // Takes the value of the card in slot index i; true when the node stops trying cards.
+    bool take(int i, int value) {
+        const int own = sign_ * value;
+        chosenSlot_ = -own <= chosen_ ? i + 1 : chosenSlot_;  // the lower slot on ties
+        chosen_ = std::min(chosen_, -own);
+        ownBest_ = std::max(ownBest_, own);
+        best_ = sign_ * ownBest_;
+        return cuts_ && ownBest_ > ownBound_;
+    }
+    int slot() const { return chosenSlot_; }
+    // The node's value: the chosen card's declarer's margin.
+    int value() const {
+        assert(chosenSlot_ != 0);
+        return -sign_ * chosen_;
+    }
+
+private:
+    int sign_;
+    bool cuts_;
+    int ownBound_;
+    int best_ = kNotTried;
+    int ownBest_ = INT_MIN;
+    int chosenSlot_ = 0;
+    int chosen_ = kChoiceStart - 1;  // the chosen card's margin of the other side, minimised
+};
+
 // The early-trick flags are fixed for a whole search, so each combination gets its own copy of
 // the node code without their tests.
 template <bool EarlyA, bool EarlyB>
@@ -207,8 +250,21 @@ private:
     Outcome tryCards(int mover, unsigned slots, const Card* led, int bound, bool parentIsDeclarer,
                      std::array<int, 10>* rootValues, bool& cut);
     int lead(int mover, int i, int bound);
+    // Ends: the answer may be the deal's last card.
+    template <bool Ends = true>
     int answer(int mover, int i, const Card& led, int bound);
     int lastTrick(int leader);
+    // A queen led while its king stays in hand declares the marriage once either side has
+    // points: its value for the mover, and its suit becomes trump.
+    void declareMarriage(Side& me, const Side& other, const Card& led) {
+        if ((me.points != 0 || other.points != 0) && led.strength == kQueen &&
+            (me.ranks[led.suit] & rankBit(kKing))) {
+            me.points += marriageValue(kSuits[led.suit]);
+            trump_ = led.suit;
+        }
+    }
+    // A lead node of two cards each: the same nodes as the general ones, in one loop.
+    int lastTwoTricks(int mover, unsigned allowed, int bound, bool parentIsDeclarer);
 
     unsigned answerRestriction(const Side& me, const Card& led) const;
     unsigned leadRestriction(const Side& me, const Side& other) const;
@@ -273,6 +329,9 @@ typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::leadNode(
     if constexpr (!Root) {
         if (EarlyA && claims(me, other)) return {claimMargin(me, other), 0};
         if (cards == 1) return {lastTrick(mover), 0};
+        if (cards == 2) return {lastTwoTricks(mover, EarlyA ? leadRestriction(me, other) : kAllSlots, bound,
+                                              parentIsDeclarer),
+                                0};
     }
     unsigned allowed = me.held;
     if (EarlyA && cards <= 7) allowed &= leadRestriction(me, other);
@@ -310,40 +369,22 @@ template <bool Root, bool Answers>
 typename Search<EarlyA, EarlyB>::Outcome Search<EarlyA, EarlyB>::tryCards(
     int mover, unsigned slots, const Card* led, int bound, bool parentIsDeclarer,
     std::array<int, 10>* rootValues, bool& cut) {
-    const bool declarer = sides_[mover].isDeclarer();
-    // Values are declarer's margins; sign turns them into the mover's own margin. The steps
-    // below are written so they compile to selects: which card wins is for no predictor to guess.
-    const int sign = declarer ? 1 : -1;
-    // Only a bound from a parent whose mover is the other side cuts: once the mover's best is
-    // better for it than what the parent already has, the parent will not come here.
-    const bool cuts = bound != kNotTried && parentIsDeclarer != declarer;
-    const int ownBound = sign * bound;
-    int best = kNotTried;  // the mover's best declarer's margin so far, the children's bound
-    int ownBest = INT_MIN;
-    int chosenSlot = 0;
-    int chosen = kChoiceStart - 1;  // the chosen card's margin of the other side, minimised
+    Choice choice(sides_[mover].isDeclarer(), bound, parentIsDeclarer);
     for (unsigned rest = slots; rest != 0;) {
         const int i = std::bit_width(rest) - 1;
         rest ^= slotBit(i);
         int value;
         if constexpr (Answers)
-            value = answer(mover, i, *led, best);
+            value = answer(mover, i, *led, choice.best());
         else
-            value = lead(mover, i, best);
-        const int own = sign * value;
-        if constexpr (Root) (*rootValues)[i] = own;
-
-        chosenSlot = -own <= chosen ? i + 1 : chosenSlot;  // the lower slot on ties
-        chosen = std::min(chosen, -own);
-        ownBest = std::max(ownBest, own);
-        best = sign * ownBest;
-        if (cuts && ownBest > ownBound) {
+            value = lead(mover, i, choice.best());
+        if constexpr (Root) (*rootValues)[i] = choice.own(value);
+        if (choice.take(i, value)) {
             cut = true;
             break;
         }
     }
-    assert(chosenSlot != 0);
-    return {declarer ? -chosen : chosen, chosenSlot};
+    return {choice.value(), choice.slot()};
 }
 
 template <bool EarlyA, bool EarlyB>
@@ -354,12 +395,7 @@ int Search<EarlyA, EarlyB>::lead(int mover, int i, int bound) {
     me.toggle(i);
     const int pointsBefore = me.points;
     const int trumpBefore = trump_;
-    const bool marriage = (me.points != 0 || other.points != 0) && card.strength == kQueen &&
-                          (me.ranks[card.suit] & rankBit(kKing));
-    if (marriage) {
-        me.points += marriageValue(kSuits[card.suit]);
-        trump_ = card.suit;
-    }
+    declareMarriage(me, other, card);
     const int value = answerNode<false>(1 - mover, card, bound, me.isDeclarer(), nullptr).declarerMargin;
     trump_ = trumpBefore;
     me.points = pointsBefore;
@@ -368,6 +404,7 @@ int Search<EarlyA, EarlyB>::lead(int mover, int i, int bound) {
 }
 
 template <bool EarlyA, bool EarlyB>
+template <bool Ends>
 int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound) {
     Side& me = sides_[mover];
     const Card card = me.cards[i];
@@ -376,7 +413,7 @@ int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound)
     Side& winner = moverWins ? me : sides_[1 - mover];
     const int trick = led.points + card.points;
     winner.points += trick;
-    const int value = me.held == 0 ? leafMargin()
+    const int value = Ends && me.held == 0 ? leafMargin()
                                    : leadNode<false>(moverWins ? mover : 1 - mover, bound,
                                                      me.isDeclarer(), nullptr)
                                          .declarerMargin;
@@ -400,6 +437,39 @@ int Search<EarlyA, EarlyB>::lastTrick(int leader) {
     const int declarerTakes = winner == declarer_ ? trick : 0;
     return margin(sides_[declarer_].points + declarerTakes,
                   sides_[1 - declarer_].points + trick - declarerTakes);
+}
+
+template <bool EarlyA, bool EarlyB>
+int Search<EarlyA, EarlyB>::lastTwoTricks(int mover, unsigned allowed, int bound,
+                                          bool parentIsDeclarer) {
+    Side& me = sides_[mover];
+    Side& other = sides_[1 - mover];
+    Choice leads(me.isDeclarer(), bound, parentIsDeclarer);
+    for (unsigned rest = allowed & me.held; rest != 0;) {
+        const int i = std::bit_width(rest) - 1;
+        rest ^= slotBit(i);
+        const Card card = me.cards[i];
+        me.toggle(i);
+        const int pointsBefore = me.points;
+        const int trumpBefore = trump_;
+        declareMarriage(me, other, card);
+
+        ++nodes_;  // the answer's node
+        unsigned answers = legalAnswers(other, card);
+        if constexpr (EarlyA) answers &= answerRestriction(other, card);
+        Choice replies(other.isDeclarer(), leads.best(), me.isDeclarer());
+        for (unsigned left = answers; left != 0;) {
+            const int j = std::bit_width(left) - 1;
+            left ^= slotBit(j);
+            if (replies.take(j, answer<false>(1 - mover, j, card, replies.best()))) break;
+        }
+
+        trump_ = trumpBefore;
+        me.points = pointsBefore;
+        me.toggle(i);
+        if (leads.take(i, replies.value())) break;
+    }
+    return leads.value();
 }
 
 template <bool EarlyA, bool EarlyB>
