@@ -26,7 +26,7 @@ public:
         std::int8_t bestCard = -1;  // worth trying first when the value does not settle the node
     };
 
-    explicit StrongMemo(int sizeBits = 19);
+    explicit StrongMemo(int sizeBits = 17);
 
     void clear() { ++generation_; }
     const Entry* find(const Key& key) const;

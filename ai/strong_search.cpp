@@ -15,6 +15,7 @@ constexpr int kNone = 24;  // no card on the table; no trump is suit 4
 constexpr int kNoTrump = 4;
 constexpr int kQueen = 3, kKing = 4;
 constexpr int kInfinity = 10000;
+constexpr int kMemoMinCards = 2;
 
 constexpr int suitOf(int card) { return card / 6; }
 constexpr int strengthOf(int card) { return card % 6 + 1; }
@@ -102,11 +103,14 @@ private:
 
 int Search::visit(int mover, int led, int alpha, int beta) {
     ++nodes_;
-    if (led == kNone && std::popcount(hands_[mover]) == 1) return lastTrick(mover);
+    const int cards = std::popcount(hands_[mover]);
+    if (led == kNone && cards == 1) return lastTrick(mover);
 
+    // Small subtrees are searched again faster than looked up.
+    const bool remembered = cards >= kMemoMinCards;
     const StrongMemo::Key key = keyOf(mover, led);
     int memoCard = -1;
-    if (const StrongMemo::Entry* hit = memo_.find(key)) {
+    if (const StrongMemo::Entry* hit = remembered ? memo_.find(key) : nullptr) {
         const int v = hit->value;
         if (hit->bound == StrongMemo::Bound::Exact) return v;
         if (hit->bound == StrongMemo::Bound::Lower) alpha = std::max(alpha, v);
@@ -136,7 +140,7 @@ int Search::visit(int mover, int led, int alpha, int beta) {
     const StrongMemo::Bound bound = best <= alphaUsed  ? StrongMemo::Bound::Upper
                                     : best >= betaUsed ? StrongMemo::Bound::Lower
                                                        : StrongMemo::Bound::Exact;
-    memo_.store(key, best, bound, bestCard);
+    if (remembered) memo_.store(key, best, bound, bestCard);
     return best;
 }
 

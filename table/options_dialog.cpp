@@ -141,6 +141,13 @@ OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dat
 
 void OptionsDialog::setPackDownloadAddress(const QString& address) { packButtons_->setDownloadAddress(address); }
 
+void OptionsDialog::editComputerLevel(ComputerLevel& level) {
+    computerLevel_ = &level;
+    const QSignalBlocker quiet(computerLevelBox_);
+    computerLevelBox_->setCurrentIndex(static_cast<int>(level));
+    computerLevelBox_->setEnabled(true);
+}
+
 void OptionsDialog::relabelAll() {
     texts_.setLanguage(settings_.language);
     setWindowTitle(texts_(Word::Options));
@@ -234,7 +241,16 @@ QWidget* OptionsDialog::generalPage() {
         Q_EMIT changed();
     });
     (new QVBoxLayout(languages))->addWidget(list);
-    layout->addWidget(languages, 0, 0, 3, 1);
+    layout->addWidget(languages, 0, 0, 2, 1);
+
+    auto* opponent = new QGroupBox;
+    caption(opponent, Word::ComputerOpponent);
+    computerLevelBox_ = comboBox("computerLevel", {Word::ClassicLevel, Word::StrongLevel}, 0, [this](int index) {
+        if (computerLevel_) *computerLevel_ = static_cast<ComputerLevel>(index);
+    });
+    computerLevelBox_->setEnabled(false);
+    (new QVBoxLayout(opponent))->addWidget(computerLevelBox_);
+    layout->addWidget(opponent, 2, 0);
 
     auto* graphics = new QGroupBox;
     caption(graphics, Word::Graphics);

@@ -32,7 +32,7 @@ const char* kUsage =
     "boltPenalty=1,barrel=1]\n"
     "                      [--seat1 KIND] [--seat2 KIND] [--records FILE] [--duplicate]\n"
     "       kirra-selfplay --solve FILE\n"
-    "KIND is computer, random or oracle.\n";
+    "KIND is computer, strong, random or oracle.\n";
 
 bool parseRules(std::string_view text, Rules& rules) {
     std::istringstream in{std::string(text)};
@@ -120,20 +120,21 @@ void printTally(const char* label, const PlayerTally& t) {
               << t.failed << "\n";
 }
 
-void printCosts(const std::vector<MoveCost>& costs) {
-    if (costs.empty()) return;
+void printCosts(const std::vector<MoveCost>& all, PlayerKind kind) {
     std::vector<double> ms;
     double samples = 0, nodes = 0, totalMs = 0;
-    for (const MoveCost& c : costs) {
+    for (const MoveCost& c : all) {
+        if (c.kind != kind) continue;
         ms.push_back(c.milliseconds);
         samples += c.samples;
         nodes += static_cast<double>(c.nodes);
         totalMs += c.milliseconds;
     }
-    const double n = static_cast<double>(costs.size());
-    std::cout << std::fixed << std::setprecision(3) << "Computer card choices: " << costs.size()
-              << "; time ms median " << percentile(ms, 50) << ", p90 " << percentile(ms, 90)
-              << ", p99 " << percentile(ms, 99) << ", max " << percentile(ms, 100)
+    if (ms.empty()) return;
+    const double n = static_cast<double>(ms.size());
+    std::cout << std::fixed << std::setprecision(3) << "Computer card choices (" << playerKindName(kind)
+              << "): " << ms.size() << "; time ms median " << percentile(ms, 50) << ", p90 "
+              << percentile(ms, 90) << ", p99 " << percentile(ms, 99) << ", max " << percentile(ms, 100)
               << "; samples per choice " << std::setprecision(1) << samples / n
               << "; search nodes per choice " << nodes / n << "; nodes per second "
               << std::setprecision(0) << (totalMs > 0 ? nodes / (totalMs / 1000.0) : 0) << "\n";
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
               << "; deals: " << deals << "\n";
     printTally(o.duplicate ? "Player 1" : "Seat 1", first);
     printTally(o.duplicate ? "Player 2" : "Seat 2", second);
-    printCosts(costs);
+    for (PlayerKind kind : {PlayerKind::Computer, PlayerKind::Strong}) printCosts(costs, kind);
     std::cout << "Total: " << deals << " deals\n";
     return records.is_open() && !records ? 1 : 0;
 }
