@@ -241,7 +241,7 @@ QWidget* OptionsDialog::generalPage() {
         Q_EMIT changed();
     });
     (new QVBoxLayout(languages))->addWidget(list);
-    layout->addWidget(languages, 0, 0, 2, 1);
+    layout->addWidget(languages, 0, 0, 3, 1);
 
     auto* opponent = new QGroupBox;
     caption(opponent, Word::ComputerOpponent);
@@ -250,7 +250,7 @@ QWidget* OptionsDialog::generalPage() {
     });
     computerLevelBox_->setEnabled(false);
     (new QVBoxLayout(opponent))->addWidget(computerLevelBox_);
-    layout->addWidget(opponent, 2, 0);
+    layout->addWidget(opponent, 3, 0, 1, 2);
 
     auto* graphics = new QGroupBox;
     caption(graphics, Word::Graphics);
@@ -303,7 +303,7 @@ QWidget* OptionsDialog::generalPage() {
         });
         dialog.exec();
     });
-    layout->addWidget(speedButton_, 3, 0);
+    layout->addWidget(speedButton_, 4, 0);
     auto* passport = new TQivCardsButton;
     passport->setObjectName("passport");
     caption(passport, Word::MyPassport);
@@ -311,7 +311,7 @@ QWidget* OptionsDialog::generalPage() {
         PassportDialog dialog(settings_, pictures_, scale_, this);
         if (dialog.exec() == QDialog::Accepted) Q_EMIT changed();
     });
-    layout->addWidget(passport, 3, 1);
+    layout->addWidget(passport, 4, 1);
     return page;
 }
 

@@ -110,6 +110,31 @@ struct PlayerTally {
     }
 };
 
+// Player 1's lead over player 2 in one pair of duplicate games (the same deals, seats swapped):
+// the luck of the cards cancels out, so the intervals are narrower than those of each player.
+struct PairMargins {
+    std::vector<double> results{};
+    std::vector<double> dealPoints{};  // per deal, both games of the pair together
+
+    void add(const GameOutcome& a, const GameOutcome& b) {
+        results.push_back((-a.result + b.result) / 2.0);
+        double lead = 0;
+        for (std::size_t i = 0; i < a.seats[1].dealPoints.size(); ++i)
+            lead += a.seats[1].dealPoints[i] - a.seats[2].dealPoints[i];
+        for (std::size_t i = 0; i < b.seats[2].dealPoints.size(); ++i)
+            lead += b.seats[2].dealPoints[i] - b.seats[1].dealPoints[i];
+        dealPoints.push_back(lead / static_cast<double>(a.deals + b.deals));
+    }
+};
+
+void printPairs(const PairMargins& p) {
+    const auto result = meanWithInterval(p.results);
+    const auto points = meanWithInterval(p.dealPoints);
+    std::cout << std::fixed << std::setprecision(2) << "Player 1 over player 2 per pair of games: game result "
+              << result.mean << " ± " << result.halfWidth << "; deal points per deal " << points.mean << " ± "
+              << points.halfWidth << "\n";
+}
+
 void printTally(const char* label, const PlayerTally& t) {
     const auto points = meanWithInterval(t.dealPoints);
     const auto result = meanWithInterval(t.results);
@@ -172,6 +197,7 @@ int main(int argc, char** argv) {
     Random seeds(o.seed);
     const auto drawSeed = [&] { return (std::uint64_t(seeds.below(1 << 30)) << 30) | seeds.below(1 << 30); };
     PlayerTally first{o.seat1}, second{o.seat2};
+    PairMargins pairs;
     std::vector<MoveCost> costs;
     int deals = 0, recordNumber = 0;
     for (int game = 1; game <= o.games; ++game) {
@@ -190,6 +216,7 @@ int main(int argc, char** argv) {
                                        {{{{o.seat2, secondSeed}, {o.seat1, firstSeed}}}}, costs, writeRecord);
         first.add(b, 2);
         second.add(b, 1);
+        pairs.add(a, b);
         deals += b.deals;
     }
 
@@ -197,6 +224,7 @@ int main(int argc, char** argv) {
               << "; deals: " << deals << "\n";
     printTally(o.duplicate ? "Player 1" : "Seat 1", first);
     printTally(o.duplicate ? "Player 2" : "Seat 2", second);
+    if (o.duplicate) printPairs(pairs);
     for (PlayerKind kind : {PlayerKind::Computer, PlayerKind::Strong}) printCosts(costs, kind);
     std::cout << "Total: " << deals << " deals\n";
     return records.is_open() && !records ? 1 : 0;
