@@ -13,12 +13,18 @@ DiscardChoice Computer::chooseDiscardAndContract(const GameState& state, int sea
     return kirra::chooseDiscardAndContract(state.hands[seat], bid, rules.roundTo5);
 }
 
-int Computer::chooseCard(const GameState& state, int seat) {
-    return chooseComputerCard(state, seat, known_, random_).slot;
-}
+int Computer::chooseCard(const GameState& state, int) { return chooseCardWithDetails(state).slot; }
 
 CardChoice Computer::chooseCardWithDetails(const GameState& state, const Progress& progress) {
-    return chooseComputerCard(state, seat_, known_, random_, progress);
+    if (level_ == ComputerLevel::Faithful) return chooseComputerCard(state, seat_, known_, random_, progress);
+    const Rules rules = state.fixedRules.value_or(options_.rules());
+    return strong_.choose(state, seat_, rules, known_, opponentPlayed_, random_, progress);
+}
+
+void Computer::cardPlayed(const GameState& state) {
+    known_.cardPlayed(state, seat_);
+    const int position = state.cardInTrick;
+    if (state.trickCardSeat(position - 1) != seat_) opponentPlayed_.push_back(state.trickCards[position - 1]);
 }
 
 void Computer::talonTaken(const PerSeat<Hand>& handsBeforeTalon,

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "card_choice.h"
+#include "computer_level.h"
 #include "engine/computer_player.h"
 #include "engine/engine_options.h"
+#include "strong_card_choice.h"
 
 namespace kirra {
 
 // The program's computer opponent: bids and lays away by the suit-holding table, plays by
-// sampling the unseen cards and searching each layout. It remembers what it has seen of one
-// deal from the engine's notifications.
+// sampling the unseen cards and searching each layout, at the faithful or the strong level. It
+// remembers what it has seen of one deal from the engine's notifications.
 class Computer : public ComputerPlayer {
 public:
     Computer(int seat, Random& random, const EngineOptions& options)
@@ -20,10 +24,16 @@ public:
     // The full choice, with its statistics and the predicted margin of an exact layout.
     CardChoice chooseCardWithDetails(const GameState& state, const Progress& progress = {});
 
-    void dealStarted() override { known_.clear(); }
+    void setLevel(ComputerLevel level) { level_ = level; }
+    ComputerLevel level() const { return level_; }
+
+    void dealStarted() override {
+        known_.clear();
+        opponentPlayed_.clear();
+    }
     void talonTaken(const PerSeat<Hand>& handsBeforeTalon, const std::array<CardCode, 2>& talon,
                     int declarer) override;
-    void cardPlayed(const GameState& state) override { known_.cardPlayed(state, seat_); }
+    void cardPlayed(const GameState& state) override;
 
     const KnownOutList& known() const { return known_; }
 
@@ -32,6 +42,9 @@ private:
     Random& random_;
     const EngineOptions& options_;
     KnownOutList known_;
+    ComputerLevel level_ = ComputerLevel::Faithful;
+    std::vector<CardCode> opponentPlayed_;
+    StrongCardChooser strong_;
 };
 
 }  // namespace kirra

@@ -11,6 +11,9 @@ namespace kirra {
 namespace {
 
 const QString kFtpPortKey = QStringLiteral("ftpPort");
+const QString kComputerLevelKey = QStringLiteral("computerLevel");
+const QString kFaithful = QStringLiteral("faithful");
+const QString kStrong = QStringLiteral("strong");
 constexpr int kMaxPort = 65535;
 
 bool isWebAddress(const QString& text) {
@@ -66,6 +69,7 @@ ExtraSettings readExtraSettings(const QString& dataFolder) {
     bool isNumber = false;
     const int port = file.value(kFtpPortKey).toInt(&isNumber);
     if (isNumber && port > 0 && port <= kMaxPort) settings.ftpPort = port;
+    if (file.value(kComputerLevelKey).toString() == kStrong) settings.computerLevel = ComputerLevel::Strong;
     return settings;
 }
 
@@ -73,6 +77,7 @@ bool writeExtraSettings(const QString& dataFolder, const ExtraSettings& settings
     QSettings file(extraSettingsPath(dataFolder), QSettings::IniFormat);
     for (const TextSetting& text : kTextSettings) file.setValue(text.key, settings.*text.field);
     file.setValue(kFtpPortKey, settings.ftpPort);
+    file.setValue(kComputerLevelKey, settings.computerLevel == ComputerLevel::Strong ? kStrong : kFaithful);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "ai/computer_level.h"
 #include "data/settings.h"
 
 namespace kirra {
@@ -33,6 +34,8 @@ struct ExtraSettings {
     QString ftpUser;
     QString ftpPassword;
     QString ftpFolder = "/";
+    // How the computer opponent plays in games against the computer.
+    ComputerLevel computerLevel = ComputerLevel::Faithful;
 
     friend bool operator==(const ExtraSettings&, const ExtraSettings&) = default;
 };

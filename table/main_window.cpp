@@ -149,6 +149,7 @@ bool MainWindow::offerResume() {
     }
     parts_.settings.rules = game->rules;
     parts_.engine.resumeGame(game->state);
+    chooseComputerLevel(game->state.mode, game->state.profileSlot);
     parts_.journal->resume();
     showScreen(table_);
     if (onGameBegun) onGameBegun();

@@ -52,7 +52,7 @@ struct ProgramParts {
     QString dataFolder;
     double timeScale = 1.0;  // below 1 the game's clock runs fast (the demo)
     MusicPlayer* music = nullptr;  // none: no background music
-    const ExtraSettings* extraSettings = nullptr;  // none: our defaults
+    ExtraSettings* extraSettings = nullptr;  // none: our defaults
     const Computer* advisor = nullptr;  // the own seat's computer player, for hints; none: no hints
     // The club's service; its addresses may change once its configuration document is read.
     ServiceEndpoints endpoints = endpointsUnder(kDefaultServiceUrl);
@@ -158,6 +158,8 @@ private:
     void showScreen(QWidget* screen);
     // The table takes the screen and the game of the menu's choice begins.
     void showTable(const GameSetup& setup);
+    // The computer opponent's level for a game of this kind.
+    void chooseComputerLevel(GameMode mode, int profileSlot);
 
     // The menu's buttons.
     void openStartDialog(int slot);

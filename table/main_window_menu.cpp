@@ -28,9 +28,15 @@ void MainWindow::showTable(const GameSetup& setup) {
         if (journaled) parts_.journal->begin({.member = active.member, .slot = active.slot});
         else parts_.journal->end();
     }
+    chooseComputerLevel(setup.mode, setup.profileSlot);
     showScreen(table_);
     if (onGameBegun) onGameBegun();
     table_->startGame(setup);
+}
+
+void MainWindow::chooseComputerLevel(GameMode mode, int profileSlot) {
+    const ComputerLevel chosen = parts_.extraSettings ? parts_.extraSettings->computerLevel : ComputerLevel::Faithful;
+    parts_.computer.setLevel(levelForGame(chosen, mode, profileSlot));
 }
 
 // The start dialog for a member of the club shown (slot 1..5) or a new player (slot 6); in a
@@ -83,7 +89,10 @@ void MainWindow::openHistory() {
 void MainWindow::openOptions() {
     Settings& settings = parts_.settings;
     OptionsDialog dialog(settings, parts_.pictures, parts_.dataFolder, this, scale().scale());
-    if (parts_.extraSettings) dialog.setPackDownloadAddress(parts_.extraSettings->packDownloadAddress);
+    if (parts_.extraSettings) {
+        dialog.setPackDownloadAddress(parts_.extraSettings->packDownloadAddress);
+        dialog.editComputerLevel(parts_.extraSettings->computerLevel);
+    }
     connect(&dialog, &OptionsDialog::playSound, this, [this](const QString& name) { parts_.sounds.play(name); });
     AuxHeader* header = addHeader(dialog, AuxWindow::Options);
     connect(&dialog, &OptionsDialog::languageChanged, this, [this, header](Language language) {

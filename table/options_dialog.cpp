@@ -141,6 +141,13 @@ OptionsDialog::OptionsDialog(Settings& settings, Pictures& pictures, QString dat
 
 void OptionsDialog::setPackDownloadAddress(const QString& address) { packButtons_->setDownloadAddress(address); }
 
+void OptionsDialog::editComputerLevel(ComputerLevel& level) {
+    computerLevel_ = &level;
+    const QSignalBlocker quiet(computerLevelBox_);
+    computerLevelBox_->setCurrentIndex(static_cast<int>(level));
+    computerLevelBox_->setEnabled(true);
+}
+
 void OptionsDialog::relabelAll() {
     texts_.setLanguage(settings_.language);
     setWindowTitle(texts_(Word::Options));
@@ -236,6 +243,15 @@ QWidget* OptionsDialog::generalPage() {
     (new QVBoxLayout(languages))->addWidget(list);
     layout->addWidget(languages, 0, 0, 3, 1);
 
+    auto* opponent = new QGroupBox;
+    caption(opponent, Word::ComputerOpponent);
+    computerLevelBox_ = comboBox("computerLevel", {Word::ClassicLevel, Word::StrongLevel}, 0, [this](int index) {
+        if (computerLevel_) *computerLevel_ = static_cast<ComputerLevel>(index);
+    });
+    computerLevelBox_->setEnabled(false);
+    (new QVBoxLayout(opponent))->addWidget(computerLevelBox_);
+    layout->addWidget(opponent, 3, 0, 1, 2);
+
     auto* graphics = new QGroupBox;
     caption(graphics, Word::Graphics);
     windowSize_ = new QComboBox;
@@ -287,7 +303,7 @@ QWidget* OptionsDialog::generalPage() {
         });
         dialog.exec();
     });
-    layout->addWidget(speedButton_, 3, 0);
+    layout->addWidget(speedButton_, 4, 0);
     auto* passport = new TQivCardsButton;
     passport->setObjectName("passport");
     caption(passport, Word::MyPassport);
@@ -295,7 +311,7 @@ QWidget* OptionsDialog::generalPage() {
         PassportDialog dialog(settings_, pictures_, scale_, this);
         if (dialog.exec() == QDialog::Accepted) Q_EMIT changed();
     });
-    layout->addWidget(passport, 3, 1);
+    layout->addWidget(passport, 4, 1);
     return page;
 }
 

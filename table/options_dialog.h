@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ai/computer_level.h"
 #include "data/settings.h"
 #include "texts.h"
 
@@ -46,6 +47,9 @@ public:
     QTabWidget* pages() const { return pages_; }
     // Where the pack buttons download from.
     void setPackDownloadAddress(const QString& address);
+    // The computer's level, which lives in our own settings file; its control stays disabled
+    // until it is given.
+    void editComputerLevel(ComputerLevel& level);
 
 Q_SIGNALS:
     void languageChanged(Language language);
@@ -104,6 +108,8 @@ private:
     QTabWidget* pages_ = nullptr;
     TQivCardsButton* speedButton_ = nullptr;
     QComboBox* windowSize_ = nullptr;
+    QComboBox* computerLevelBox_ = nullptr;
+    ComputerLevel* computerLevel_ = nullptr;
     QWidget* saveGames_ = nullptr;
     QAbstractButton* gifBox_ = nullptr;
     std::vector<QWidget*> gifDependents_;

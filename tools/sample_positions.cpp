@@ -112,4 +112,15 @@ std::vector<SearchPosition> samplePositions(std::uint64_t firstSeed, int trick, 
     return positions;
 }
 
+StrongPosition strongPositionOf(const SearchPosition& p) {
+    return {.mover = p.mover,
+            .other = p.other,
+            .led = p.led,
+            .moverIsDeclarer = p.moverRole == 1,
+            .moverPoints = p.moverPoints,
+            .otherPoints = p.otherPoints,
+            .trump = p.trump,
+            .stakes = {.contract = p.contract}};
+}
+
 }  // namespace kirra

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "ai/strong_search.h"
 
 namespace kirra {
 
@@ -18,5 +19,8 @@ SearchPosition samplePosition(std::uint64_t seed, int trick);
 
 // Positions of the trick from the seeds firstSeed, firstSeed + 1, ...
 std::vector<SearchPosition> samplePositions(std::uint64_t firstSeed, int trick, int count);
+
+// The same position for the strong search, staked on the contract alone.
+StrongPosition strongPositionOf(const SearchPosition& position);
 
 }  // namespace kirra

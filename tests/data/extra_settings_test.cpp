@@ -26,6 +26,7 @@ ExtraSettings elsewhere() {
     s.ftpUser = "photos";
     s.ftpPassword = "se cret#";
     s.ftpFolder = "/upload/";
+    s.computerLevel = ComputerLevel::Strong;
     return s;
 }
 
@@ -46,6 +47,7 @@ TEST(ExtraSettings, TheServiceAddressesDefaultToTheClubServerWeShip) {
     EXPECT_EQ(s.ftpHost, "127.0.0.1");
     EXPECT_EQ(s.ftpPort, 21);
     EXPECT_EQ(s.ftpFolder, "/");
+    EXPECT_EQ(s.computerLevel, ComputerLevel::Faithful);
 }
 
 TEST(ExtraSettings, AValueThatCannotBeUsedGivesTheDefault) {
@@ -67,6 +69,9 @@ TEST(ExtraSettings, AValueThatCannotBeUsedGivesTheDefault) {
         {"ftpPort", "65536"},
         {"ftpPort", "-21"},
         {"ftpPort", "twenty"},
+        {"computerLevel", "Strong"},
+        {"computerLevel", "expert"},
+        {"computerLevel", "1"},
     };
     for (const Row& row : rows) {
         TemporaryFolder folder;

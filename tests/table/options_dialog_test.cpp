@@ -127,6 +127,25 @@ private Q_SLOTS:
         }
     }
 
+    void theComputerLevelControlWritesOurOwnSetting() {
+        Settings settings;
+        OptionsDialog dialog(settings, pictures_, emptyFolder());
+        auto* control = dialog.findChild<QComboBox*>("computerLevel");
+        QVERIFY(control && !control->isEnabled());
+        ComputerLevel level = ComputerLevel::Strong;
+        dialog.editComputerLevel(level);
+        QVERIFY(control->isEnabled());
+        QCOMPARE(control->currentIndex(), 1);
+        QCOMPARE(control->currentText(), QString("Strong"));
+        QSignalSpy changed(&dialog, &OptionsDialog::changed);
+        control->setCurrentIndex(0);
+        QVERIFY(level == ComputerLevel::Faithful);
+        QCOMPARE(control->currentText(), QString("Classic"));
+        control->setCurrentIndex(1);
+        QVERIFY(level == ComputerLevel::Strong);
+        QCOMPARE(changed.count(), 2);
+    }
+
     void myPassportOpensThePassport() {
         Settings settings;
         OptionsDialog dialog(settings, pictures_, emptyFolder());

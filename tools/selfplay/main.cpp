@@ -32,7 +32,7 @@ const char* kUsage =
     "boltPenalty=1,barrel=1]\n"
     "                      [--seat1 KIND] [--seat2 KIND] [--records FILE] [--duplicate]\n"
     "       kirra-selfplay --solve FILE\n"
-    "KIND is computer, random or oracle.\n";
+    "KIND is computer, strong, random or oracle.\n";
 
 bool parseRules(std::string_view text, Rules& rules) {
     std::istringstream in{std::string(text)};
@@ -110,6 +110,31 @@ struct PlayerTally {
     }
 };
 
+// Player 1's lead over player 2 in one pair of duplicate games (the same deals, seats swapped):
+// the luck of the cards cancels out, so the intervals are narrower than those of each player.
+struct PairMargins {
+    std::vector<double> results{};
+    std::vector<double> dealPoints{};  // per deal, both games of the pair together
+
+    void add(const GameOutcome& a, const GameOutcome& b) {
+        results.push_back((-a.result + b.result) / 2.0);
+        double lead = 0;
+        for (std::size_t i = 0; i < a.seats[1].dealPoints.size(); ++i)
+            lead += a.seats[1].dealPoints[i] - a.seats[2].dealPoints[i];
+        for (std::size_t i = 0; i < b.seats[2].dealPoints.size(); ++i)
+            lead += b.seats[2].dealPoints[i] - b.seats[1].dealPoints[i];
+        dealPoints.push_back(lead / static_cast<double>(a.deals + b.deals));
+    }
+};
+
+void printPairs(const PairMargins& p) {
+    const auto result = meanWithInterval(p.results);
+    const auto points = meanWithInterval(p.dealPoints);
+    std::cout << std::fixed << std::setprecision(2) << "Player 1 over player 2 per pair of games: game result "
+              << result.mean << " ± " << result.halfWidth << "; deal points per deal " << points.mean << " ± "
+              << points.halfWidth << "\n";
+}
+
 void printTally(const char* label, const PlayerTally& t) {
     const auto points = meanWithInterval(t.dealPoints);
     const auto result = meanWithInterval(t.results);
@@ -120,20 +145,21 @@ void printTally(const char* label, const PlayerTally& t) {
               << t.failed << "\n";
 }
 
-void printCosts(const std::vector<MoveCost>& costs) {
-    if (costs.empty()) return;
+void printCosts(const std::vector<MoveCost>& all, PlayerKind kind) {
     std::vector<double> ms;
     double samples = 0, nodes = 0, totalMs = 0;
-    for (const MoveCost& c : costs) {
+    for (const MoveCost& c : all) {
+        if (c.kind != kind) continue;
         ms.push_back(c.milliseconds);
         samples += c.samples;
         nodes += static_cast<double>(c.nodes);
         totalMs += c.milliseconds;
     }
-    const double n = static_cast<double>(costs.size());
-    std::cout << std::fixed << std::setprecision(3) << "Computer card choices: " << costs.size()
-              << "; time ms median " << percentile(ms, 50) << ", p90 " << percentile(ms, 90)
-              << ", p99 " << percentile(ms, 99) << ", max " << percentile(ms, 100)
+    if (ms.empty()) return;
+    const double n = static_cast<double>(ms.size());
+    std::cout << std::fixed << std::setprecision(3) << "Computer card choices (" << playerKindName(kind)
+              << "): " << ms.size() << "; time ms median " << percentile(ms, 50) << ", p90 "
+              << percentile(ms, 90) << ", p99 " << percentile(ms, 99) << ", max " << percentile(ms, 100)
               << "; samples per choice " << std::setprecision(1) << samples / n
               << "; search nodes per choice " << nodes / n << "; nodes per second "
               << std::setprecision(0) << (totalMs > 0 ? nodes / (totalMs / 1000.0) : 0) << "\n";
@@ -171,6 +197,7 @@ int main(int argc, char** argv) {
     Random seeds(o.seed);
     const auto drawSeed = [&] { return (std::uint64_t(seeds.below(1 << 30)) << 30) | seeds.below(1 << 30); };
     PlayerTally first{o.seat1}, second{o.seat2};
+    PairMargins pairs;
     std::vector<MoveCost> costs;
     int deals = 0, recordNumber = 0;
     for (int game = 1; game <= o.games; ++game) {
@@ -189,6 +216,7 @@ int main(int argc, char** argv) {
                                        {{{{o.seat2, secondSeed}, {o.seat1, firstSeed}}}}, costs, writeRecord);
         first.add(b, 2);
         second.add(b, 1);
+        pairs.add(a, b);
         deals += b.deals;
     }
 
@@ -196,7 +224,8 @@ int main(int argc, char** argv) {
               << "; deals: " << deals << "\n";
     printTally(o.duplicate ? "Player 1" : "Seat 1", first);
     printTally(o.duplicate ? "Player 2" : "Seat 2", second);
-    printCosts(costs);
+    if (o.duplicate) printPairs(pairs);
+    for (PlayerKind kind : {PlayerKind::Computer, PlayerKind::Strong}) printCosts(costs, kind);
     std::cout << "Total: " << deals << " deals\n";
     return records.is_open() && !records ? 1 : 0;
 }

@@ -10,18 +10,21 @@ namespace kirra::selfplay {
 
 namespace {
 
-// The program's computer player, with the cost of each card choice written down.
+// The program's computer player at a level, with the cost of each card choice written down.
 class TimedComputer : public Computer {
 public:
-    TimedComputer(int seat, Random& random, const EngineOptions& options,
+    TimedComputer(int seat, Random& random, const EngineOptions& options, ComputerLevel level,
                   std::vector<MoveCost>& costs)
-        : Computer(seat, random, options), costs_(costs) {}
+        : Computer(seat, random, options), costs_(costs) {
+        setLevel(level);
+    }
 
     int chooseCard(const GameState& state, int) override {
         const auto start = std::chrono::steady_clock::now();
         const CardChoice choice = chooseCardWithDetails(state);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        costs_.push_back({spent.count(), choice.samples, choice.nodes});
+        const PlayerKind kind = level() == ComputerLevel::Strong ? PlayerKind::Strong : PlayerKind::Computer;
+        costs_.push_back({kind, spent.count(), choice.samples, choice.nodes});
         return choice.slot;
     }
 
@@ -60,6 +63,7 @@ private:
 
 std::optional<PlayerKind> parsePlayerKind(std::string_view name) {
     if (name == "computer") return PlayerKind::Computer;
+    if (name == "strong") return PlayerKind::Strong;
     if (name == "random") return PlayerKind::Random;
     if (name == "oracle") return PlayerKind::Oracle;
     return std::nullopt;
@@ -68,6 +72,7 @@ std::optional<PlayerKind> parsePlayerKind(std::string_view name) {
 const char* playerKindName(PlayerKind kind) {
     switch (kind) {
     case PlayerKind::Computer: return "computer";
+    case PlayerKind::Strong: return "strong";
     case PlayerKind::Random: return "random";
     case PlayerKind::Oracle: return "oracle";
     }
@@ -78,7 +83,10 @@ std::unique_ptr<ComputerPlayer> makePlayer(PlayerKind kind, int seat, Random& ra
                                            const EngineOptions& options,
                                            std::vector<MoveCost>& costs) {
     switch (kind) {
-    case PlayerKind::Computer: return std::make_unique<TimedComputer>(seat, random, options, costs);
+    case PlayerKind::Computer:
+        return std::make_unique<TimedComputer>(seat, random, options, ComputerLevel::Faithful, costs);
+    case PlayerKind::Strong:
+        return std::make_unique<TimedComputer>(seat, random, options, ComputerLevel::Strong, costs);
     case PlayerKind::Random: return std::make_unique<RandomPlayer>(random);
     case PlayerKind::Oracle: return std::make_unique<Oracle>(seat, random, options);
     }

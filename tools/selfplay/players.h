@@ -10,19 +10,21 @@
 
 namespace kirra::selfplay {
 
-enum class PlayerKind { Computer, Random, Oracle };
+enum class PlayerKind { Computer, Strong, Random, Oracle };
 
 std::optional<PlayerKind> parsePlayerKind(std::string_view name);
 const char* playerKindName(PlayerKind kind);
 
 // What one computer card choice cost.
 struct MoveCost {
+    PlayerKind kind;
     double milliseconds;
     int samples;
     std::int64_t nodes;
 };
 
-// Makes a player for a seat. Card choices of the `computer` kind are timed into `costs`.
+// Makes a player for a seat. Card choices of the `computer` and `strong` kinds are timed into
+// `costs`.
 std::unique_ptr<ComputerPlayer> makePlayer(PlayerKind kind, int seat, Random& random,
                                            const EngineOptions& options,
                                            std::vector<MoveCost>& costs);
