@@ -1,6 +1,9 @@
 #include "autopilot.h"
 
+#include <algorithm>
+
 #include "engine/buttons.h"
+#include "engine/contract_dialog.h"
 
 namespace kirra {
 
@@ -59,7 +62,10 @@ void Autopilot::bid() {
 void Autopilot::chooseDiscard() {
     const GameState& s = engine_.state();
     const DiscardChoice choice = player_.chooseDiscardAndContract(s, 2, s.bid);
-    contract_ = choice.contract;
+    // A person announces through the contract dialog, which offers nothing above its range; the
+    // computer's own reckoning can go higher (big marriages), and the flow would refuse it.
+    const ContractDialogModel dialog = ContractDialogModel::open(s.bid, false);
+    contract_ = std::clamp(choice.contract, dialog.lower, dialog.upper);
     flow_.clickHandSlot(choice.slots[0]);
     flow_.clickHandSlot(choice.slots[1]);
     flow_.pressAction();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/contract_dialog.h"
 #include "engine/scoring.h"
 #include "seeded_game.h"
 #include "table_fixture.h"
@@ -109,6 +110,36 @@ TEST(WholeGame, SeededGamesKeepTheRulesUnderEveryOption) {
     }
     EXPECT_GT(deals, 12);
     EXPECT_GT(made, 0);
+}
+
+// Lays away like the random player but announces more than the contract dialog offers, as the
+// computer does with big marriages in hand.
+class HighAnnouncer : public RandomPlayer {
+public:
+    using RandomPlayer::RandomPlayer;
+    DiscardChoice chooseDiscardAndContract(const GameState& state, int seat, int bid) override {
+        DiscardChoice choice = RandomPlayer::chooseDiscardAndContract(state, seat, bid);
+        choice.contract = 400;
+        return choice;
+    }
+};
+
+TEST(WholeGame, AutopilotAnnouncesWithinTheContractDialog) {
+    Random random(5);
+    ShuffledDecks decks{random};
+    FixedOptions options(Rules{}, false);
+    Engine engine{decks, options};
+    RandomPlayer computer{random};
+    HighAnnouncer local{random};
+    engine.setComputer(&computer);
+    FlowController flow{engine};
+    Autopilot pilot{engine, flow, local};
+    engine.beginGame({.gameNumber = 1, .playerName = "Mr.X"});
+    int announced = 0;
+    for (int step = 0; step < 20000 && announced == 0 && pilot.step(); ++step)
+        if (engine.state().declarer == 2 && engine.state().phase > Phase::Discarded)
+            announced = engine.state().contract;
+    EXPECT_EQ(announced, ContractDialogModel::kHighest);  // it did not stop at the refused 400
 }
 
 }  // namespace
