@@ -243,15 +243,6 @@ QWidget* OptionsDialog::generalPage() {
     (new QVBoxLayout(languages))->addWidget(list);
     layout->addWidget(languages, 0, 0, 3, 1);
 
-    auto* opponent = new QGroupBox;
-    caption(opponent, Word::ComputerOpponent);
-    computerLevelBox_ = comboBox("computerLevel", {Word::ClassicLevel, Word::StrongLevel}, 0, [this](int index) {
-        if (computerLevel_) *computerLevel_ = static_cast<ComputerLevel>(index);
-    });
-    computerLevelBox_->setEnabled(false);
-    (new QVBoxLayout(opponent))->addWidget(computerLevelBox_);
-    layout->addWidget(opponent, 3, 0, 1, 2);
-
     auto* graphics = new QGroupBox;
     caption(graphics, Word::Graphics);
     windowSize_ = new QComboBox;
@@ -303,7 +294,7 @@ QWidget* OptionsDialog::generalPage() {
         });
         dialog.exec();
     });
-    layout->addWidget(speedButton_, 4, 0);
+    layout->addWidget(speedButton_, 3, 0);
     auto* passport = new TQivCardsButton;
     passport->setObjectName("passport");
     caption(passport, Word::MyPassport);
@@ -311,7 +302,7 @@ QWidget* OptionsDialog::generalPage() {
         PassportDialog dialog(settings_, pictures_, scale_, this);
         if (dialog.exec() == QDialog::Accepted) Q_EMIT changed();
     });
-    layout->addWidget(passport, 4, 1);
+    layout->addWidget(passport, 3, 1);
     return page;
 }
 
@@ -404,6 +395,16 @@ QWidget* OptionsDialog::rulesPage() {
     }
     minorBoxes->addWidget(boltPenalty_);
     layout->addWidget(minor);
+
+    // The computer's level sits with the rules: both decide what a game against it is.
+    auto* opponent = new QGroupBox;
+    caption(opponent, Word::ComputerOpponent);
+    computerLevelBox_ = comboBox("computerLevel", {Word::ClassicLevel, Word::StrongLevel}, 0, [this](int index) {
+        if (computerLevel_) *computerLevel_ = static_cast<ComputerLevel>(index);
+    });
+    computerLevelBox_->setEnabled(false);
+    (new QVBoxLayout(opponent))->addWidget(computerLevelBox_);
+    layout->addWidget(opponent);
     layout->addStretch();
     return page;
 }
