@@ -194,17 +194,20 @@ int firstTrickCard(const GameState& state, int seat) {
     return hand[highest].rankValue() > led.rankValue() ? highest : lowestOfSuit(hand, suit);
 }
 
+std::optional<int> cardWithoutSearch(const GameState& state, int seat) {
+    const int held = state.hands[seat].count();
+    if (held == 10) return firstTrickCard(state, seat);
+    if (held == 1) return 1;
+    return std::nullopt;
+}
+
 CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutList& known,
                               Random& random, const Progress& progress) {
     const Hand& own = state.hands[seat];
     const int opponent = otherSeat(seat);
     CardChoice choice;
-    if (own.count() == 10) {
-        choice.slot = firstTrickCard(state, seat);
-        return choice;
-    }
-    if (own.count() == 1) {
-        choice.slot = 1;
+    if (const std::optional<int> slot = cardWithoutSearch(state, seat)) {
+        choice.slot = *slot;
         return choice;
     }
 

@@ -32,6 +32,9 @@ CardChoice chooseComputerCard(const GameState& state, int seat, const KnownOutLi
 // The first-trick card (the seat still holds ten cards).
 int firstTrickCard(const GameState& state, int seat);
 
+// The slot played without a search: the first trick's rule with ten cards, the last card.
+std::optional<int> cardWithoutSearch(const GameState& state, int seat);
+
 // The slot with the largest summed value among those searched (the first on ties); when leading,
 // the first equal one whose higher cards this seat was dealt (an ace always) goes before it.
 int pickSlot(const std::array<int, 10>& sums, const std::array<bool, 10>& searched, bool leading,

@@ -119,12 +119,8 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
     CardChoice choice;
     // In the first trick a layout costs as much as a whole choice later on; the faithful rule
     // plays it.
-    if (own.count() == 10) {
-        choice.slot = firstTrickCard(state, seat);
-        return choice;
-    }
-    if (own.count() == 1) {
-        choice.slot = 1;
+    if (const std::optional<int> slot = cardWithoutSearch(state, seat)) {
+        choice.slot = *slot;
         return choice;
     }
     Situation situation(state, seat, rules, known, opponentPlayed);
