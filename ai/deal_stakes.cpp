@@ -1,18 +1,13 @@
 #include "deal_stakes.h"
 
+#include "engine/scoring.h"
+
 namespace kirra {
 
 namespace {
 
-int boltsPunishedAt(int rule) { return rule == 3 ? 5 : 3; }
-
 bool boltCosts(const GameState& state, const Rules& rules, int seat) {
-    return rules.bolts && state.bolts[seat] + 1 >= boltsPunishedAt(rules.boltPenalty);
-}
-
-int roundedTo5(int points) {
-    static constexpr int shift[] = {0, -1, -2, 2, 1};
-    return points + shift[points % 5];
+    return rules.bolts && state.bolts[seat] + 1 >= boltLimit(rules.boltPenalty);
 }
 
 }  // namespace

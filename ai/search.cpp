@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "search_memo.h"
 #include "suit_holding.h"
+#include "trick_table.h"
 
 namespace kirra {
 
@@ -19,7 +20,7 @@ int trickWinner(CardCode led, CardCode answer, Suit trump) {
 namespace {
 
 // Suits are numbered 0..3 in the order of kSuits; 4 stands for no trump.
-constexpr int kNoTrump = 4;
+constexpr int kNoTrump = kNoTrumpSuit;
 constexpr unsigned kAllSlots = 0x3FF;
 constexpr int kJack = 2, kQueen = 3, kKing = 4, kTen = 5, kAce = 6;  // strengths
 constexpr int kChoiceStart = 997;  // the choice only takes values below this
@@ -66,23 +67,6 @@ Card cardOf(CardCode code) {
     return {suit, strength, code.points(), suit * 6 + strength - 1};
 }
 
-CardCode codeOf(int index) { return CardCode(kRanks[index % 6], kSuits[index / 6]); }
-
-// Whether the answer wins, by led card, answer and trump, so that the rule is taken from the
-// engine once and not written again.
-struct TrickWinners {
-    std::array<std::array<std::array<bool, 5>, 24>, 24> answerWins{};
-    TrickWinners() {
-        for (int led = 0; led < 24; ++led)
-            for (int answer = 0; answer < 24; ++answer)
-                for (int trump = 0; trump <= kNoTrump; ++trump)
-                    answerWins[led][answer][trump] =
-                        trickWinner(codeOf(led), codeOf(answer),
-                                    trump == kNoTrump ? Suit::None : kSuits[trump]) == 2;
-    }
-};
-
-const TrickWinners kTrickWinners;
 
 // The suit-pattern sets the card restrictions test, as flags by rank bits.
 enum PatternSet : unsigned {
@@ -409,7 +393,7 @@ int Search<EarlyA, EarlyB>::answer(int mover, int i, const Card& led, int bound)
     Side& me = sides_[mover];
     const Card card = me.cards[i];
     me.toggle(i);
-    const bool moverWins = kTrickWinners.answerWins[led.index][card.index][trump_];
+    const bool moverWins = answerWins(led.index, card.index, trump_);
     Side& winner = moverWins ? me : sides_[1 - mover];
     const int trick = led.points + card.points;
     winner.points += trick;
@@ -432,7 +416,7 @@ int Search<EarlyA, EarlyB>::lastTrick(int leader) {
     const Side& second = sides_[1 - leader];
     const Card& led = first.cards[std::countr_zero(first.held)];
     const Card& answer = second.cards[std::countr_zero(second.held)];
-    const int winner = leader ^ static_cast<int>(kTrickWinners.answerWins[led.index][answer.index][trump_]);
+    const int winner = leader ^ static_cast<int>(answerWins(led.index, answer.index, trump_));
     const int trick = led.points + answer.points;
     const int declarerTakes = winner == declarer_ ? trick : 0;
     return margin(sides_[declarer_].points + declarerTakes,

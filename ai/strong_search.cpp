@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "strong_memo.h"
+#include "trick_table.h"
 
 namespace kirra {
 
@@ -12,7 +13,7 @@ namespace {
 // Cards are numbered suit * 6 + strength - 1 (suits in the order of kSuits); a hand is a mask.
 using Cards = std::uint32_t;
 constexpr int kNone = 24;  // no card on the table; no trump is suit 4
-constexpr int kNoTrump = 4;
+constexpr int kNoTrump = kNoTrumpSuit;
 constexpr int kQueen = 3, kKing = 4;
 constexpr int kInfinity = 10000;
 constexpr int kMemoMinCards = 2;
@@ -46,11 +47,6 @@ struct CardFacts {
     }
 };
 const CardFacts kFacts;
-
-bool answerWins(int led, int answer, int trump) {
-    if (suitOf(answer) == suitOf(led)) return strengthOf(answer) > strengthOf(led);
-    return suitOf(answer) == trump;
-}
 
 class Search {
 public:

@@ -15,10 +15,10 @@ PerSeat<int> finalMargins(const PerSeat<int>& remaining) {
 
 namespace {
 
-// The bolt count at which a penalty falls, by penalty rule.
-int boltLimit(int penaltyRule) { return penaltyRule == 3 ? 5 : 3; }
 
 }  // namespace
+
+int boltLimit(int penaltyRule) { return penaltyRule == 3 ? 5 : 3; }
 
 DealScore scoreDealPoints(const Rules& rules, int declarer, int contract,
                           const PerSeat<int>& dealPoints, PerSeat<int> remaining,

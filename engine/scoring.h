@@ -19,6 +19,9 @@ DealScore scoreDealPoints(const Rules& rules, int declarer, int contract,
                           const PerSeat<int>& dealPoints, PerSeat<int> remaining,
                           PerSeat<int> bolts);
 
+// The bolt count at which a penalty falls, by penalty rule.
+int boltLimit(int penaltyRule);
+
 // The defender's points rounded to the nearest multiple of 5 (remainders 1, 2 down; 3, 4 up).
 int roundedTo5(int points);
 
