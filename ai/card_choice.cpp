@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <thread>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "search.h"
 #include "search_memo.h"
+#include "spread_work.h"
 #include "suit_holding.h"
 
 namespace kirra {
@@ -115,24 +115,15 @@ std::vector<SearchResult> searchAll(const std::vector<SearchPosition>& layouts, 
     }
 
     std::vector<SearchResult> results(layouts.size());
-    std::atomic<std::size_t> next{0};
+    std::vector<SearchMemo> memos(workersFor(distinct.size()));
     std::atomic<std::size_t> done{0};
-    const auto work = [&] {
-        SearchMemo memo;
-        for (std::size_t n = next++; n < distinct.size(); n = next++) {
-            const std::size_t i = distinct[n];
-            memo.clear();
-            results[i] = searchPlay(layouts[i], memo);
-            const std::size_t finished = done += drawn[i];
-            if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / layouts.size())));
-        }
-    };
-    const std::size_t threads =
-        std::min<std::size_t>(distinct.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& h : helpers) h.join();
+    spreadWork(distinct.size(), [&](std::size_t n, std::size_t worker) {
+        const std::size_t i = distinct[n];
+        memos[worker].clear();
+        results[i] = searchPlay(layouts[i], memos[worker]);
+        const std::size_t finished = done += drawn[i];
+        if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / layouts.size())));
+    });
     for (std::size_t i = 0; i < layouts.size(); ++i)
         if (sameAs[i] != i) {
             results[i] = results[sameAs[i]];

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <thread>
 
 #include "deal_stakes.h"
 #include "layout_weight.h"
+#include "spread_work.h"
 #include "strong_search.h"
 
 namespace kirra {
@@ -133,22 +133,15 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
     std::vector<StrongPosition> positions;
     for (const Layout& layout : layouts) positions.push_back(situation.position(layout));
 
-    const std::size_t threads = std::min<std::size_t>(positions.size(), std::max(1u, std::thread::hardware_concurrency()));
-    while (memos_.size() < threads) memos_.push_back(std::make_unique<StrongMemo>());
+    while (memos_.size() < workersFor(positions.size())) memos_.push_back(std::make_unique<StrongMemo>());
+    for (const auto& memo : memos_) memo->clear();  // the stakes may have changed since
     std::vector<StrongResult> results(positions.size());
-    std::atomic<std::size_t> next{0}, done{0};
-    const auto work = [&](StrongMemo& memo) {
-        memo.clear();
-        for (std::size_t i = next++; i < positions.size(); i = next++) {
-            results[i] = strongSearch(positions[i], memo);
-            const std::size_t finished = ++done;
-            if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / positions.size())));
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*memos_[t]));
-    work(*memos_[0]);
-    for (std::thread& h : helpers) h.join();
+    std::atomic<std::size_t> done{0};
+    spreadWork(positions.size(), [&](std::size_t i, std::size_t worker) {
+        results[i] = strongSearch(positions[i], *memos_[worker]);
+        const std::size_t finished = ++done;
+        if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / positions.size())));
+    });
 
     std::array<int, 10> sums{};
     std::array<bool, 10> searched{};
