@@ -172,7 +172,9 @@ TEST_F(ChatOnTheService, TwoPlayersPostingAtOnceBothTakeTheSameNumber) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return borisPosted; }, 10000));
         const auto after = ann.board.read();
         ASSERT_TRUE(after);
-        EXPECT_EQ((*after)[0].score, (*after)[1].score == newest + 1 ? newest + 1 : newest + 2);
+        // Newest first: the earlier of the two took newest + 1, the later the same or the next.
+        EXPECT_EQ((*after)[1].score, newest + 1);
+        EXPECT_TRUE((*after)[0].score == newest + 1 || (*after)[0].score == newest + 2);
         shared = (*after)[0].score == newest + 1 && (*after)[1].score == newest + 1;
     }
     EXPECT_TRUE(shared);
