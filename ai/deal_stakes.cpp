@@ -29,4 +29,13 @@ int declarerMargin(const DealStakes& stakes, int declarerPoints, int defenderPoi
     return margin;
 }
 
+int declarerValue(const DealStakes& stakes, int declarerPoints, int defenderPoints) {
+    return declarerMargin(stakes, declarerPoints, defenderPoints) * kMarginScale + declarerPoints - defenderPoints;
+}
+
+int marginOfValue(int value) {
+    const int half = kMarginScale / 2;
+    return (value >= 0 ? value + half : value - half + 1) / kMarginScale;
+}
+
 }  // namespace kirra

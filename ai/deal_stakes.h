@@ -23,4 +23,12 @@ DealStakes dealStakes(const GameState& state, const Rules& rules);
 // the deal's final points, the laid-away cards and the second talon credited to the declarer.
 int declarerMargin(const DealStakes& stakes, int declarerPoints, int defenderPoints);
 
+// A deal's end as the strong search values it: the score boards first, then the declarer's points
+// over the defender's. Where the boards come out alike in every layout searched, the card that
+// takes more points still stands better in the layouts that were not. The points never reach half
+// the scale, so a better margin always wins.
+inline constexpr int kMarginScale = 1024;
+int declarerValue(const DealStakes& stakes, int declarerPoints, int defenderPoints);
+int marginOfValue(int value);
+
 }  // namespace kirra

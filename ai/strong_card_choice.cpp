@@ -143,20 +143,25 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
         if (progress) progress(static_cast<int>(std::lround(finished * 100.0 / positions.size())));
     });
 
-    std::array<int, 10> sums{};
+    // Weighted sums outgrow an int; their means do not.
+    std::array<std::int64_t, 10> sums{};
     std::array<bool, 10> searched{};
+    std::int64_t totalWeight = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         choice.nodes += results[i].nodes;
+        totalWeight += layouts[i].weight;
         for (int s = 0; s < 10; ++s) {
-            if (results[i].slotValues[s] == kNotTried) continue;
-            sums[s] += layouts[i].weight * results[i].slotValues[s];
+            if (results[i].slotValues[s] == kStrongNotTried) continue;
+            sums[s] += std::int64_t{layouts[i].weight} * results[i].slotValues[s];
             searched[s] = true;
         }
     }
+    std::array<int, 10> means{};
+    for (int s = 0; s < 10; ++s) means[s] = static_cast<int>(sums[s] / totalWeight);
     choice.samples = static_cast<int>(layouts.size());
-    choice.slot = pickSlot(sums, searched, state.cardInTrick == 1, own, known);
-    if (exact && results[0].slotValues[choice.slot - 1] != 0)
-        choice.predictedMargin = -results[0].slotValues[choice.slot - 1];
+    choice.slot = pickSlot(means, searched, state.cardInTrick == 1, own, known);
+    if (const int margin = marginOfValue(results[0].slotValues[choice.slot - 1]); exact && margin != 0)
+        choice.predictedMargin = -margin;
     return choice;
 }
 

@@ -18,7 +18,7 @@ const StrongMemo::Entry* StrongMemo::find(const Key& key) const {
 }
 
 void StrongMemo::store(const Key& key, int value, Bound bound, int bestCard) {
-    entries_[slotOf(key)] = {key, generation_, static_cast<std::int16_t>(value), bound,
+    entries_[slotOf(key)] = {key, generation_, value, bound,
                              static_cast<std::int8_t>(bestCard)};
 }
 

@@ -21,7 +21,7 @@ public:
     struct Entry {
         Key key;
         std::uint32_t generation = 0;
-        std::int16_t value = 0;  // the declarer's margin or a bound on it
+        std::int32_t value = 0;  // the declarer's value or a bound on it
         Bound bound = Bound::Exact;
         std::int8_t bestCard = -1;  // worth trying first when the value does not settle the node
     };

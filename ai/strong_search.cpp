@@ -15,7 +15,7 @@ using Cards = std::uint32_t;
 constexpr int kNone = 24;  // no card on the table; no trump is suit 4
 constexpr int kNoTrump = kNoTrumpSuit;
 constexpr int kQueen = 3, kKing = 4;
-constexpr int kInfinity = 10000;
+constexpr int kInfinity = 1 << 30;
 constexpr int kMemoMinCards = 2;
 
 constexpr int suitOf(int card) { return card / 6; }
@@ -61,7 +61,7 @@ public:
         trump_ = trumpNumber(p.trump);
     }
 
-    // Side 0 is the declarer, who maximises the declarer's margin; side 1 the defender.
+    // Side 0 is the declarer, who maximises the declarer's value; side 1 the defender.
     int visit(int mover, int led, int alpha, int beta);
     // The exact value of one card of the mover.
     int play(int mover, int card, int led, int alpha, int beta) {
@@ -183,7 +183,7 @@ int Search::answer(int mover, int card, int led, int alpha, int beta) {
     const int winner = answerWins(led, card, trump_) ? mover : 1 - mover;
     const int trick = kFacts.points[led] + kFacts.points[card];
     points_[winner] += trick;
-    const int v = hands_[mover] == 0 ? declarerMargin(stakes_, points_[0], points_[1])
+    const int v = hands_[mover] == 0 ? declarerValue(stakes_, points_[0], points_[1])
                                      : visit(winner, kNone, alpha, beta);
     points_[winner] -= trick;
     hands_[mover] ^= bit(card);
@@ -196,7 +196,7 @@ int Search::lastTrick(int leader) {
     const int winner = answerWins(led, card, trump_) ? 1 - leader : leader;
     std::array<int, 2> points = points_;
     points[winner] += kFacts.points[led] + kFacts.points[card];
-    return declarerMargin(stakes_, points[0], points[1]);
+    return declarerValue(stakes_, points[0], points[1]);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ StrongResult strongSearch(const StrongPosition& position, StrongMemo& memo) {
     const Cards legal = search.legal(mover, led);
 
     StrongResult result;
-    result.slotValues.fill(kNotTried);
+    result.slotValues.fill(kStrongNotTried);
     int best = -kInfinity;
     for (int slot = 1; slot <= 10; ++slot) {
         const CardCode card = position.mover[slot - 1];

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "deal_stakes.h"
 #include "engine/card.h"
-#include "search.h"
 
 namespace kirra {
 
@@ -23,10 +23,14 @@ struct StrongPosition {
     DealStakes stakes;
 };
 
+// Below every value a deal's end can have.
+inline constexpr int kStrongNotTried = std::numeric_limits<int>::min();
+
+// Values as declarerValue gives them, seen from the mover's side.
 struct StrongResult {
     int slot = 0;   // a best slot 1..10 of the mover (the first on ties)
-    int value = 0;  // its margin for the mover
-    std::array<int, 10> slotValues{};  // the mover's exact margin per slot, kNotTried where illegal
+    int value = 0;  // its value for the mover
+    std::array<int, 10> slotValues{};  // the mover's exact value per slot, kStrongNotTried where illegal
     std::int64_t nodes = 0;
 };
 

@@ -41,7 +41,7 @@ void removeCard(std::vector<CardCode>& hand, CardCode card) {
 
 int value(const Line& line, bool declarerMoves, CardCode led, const DealStakes& stakes);
 
-// The declarer's margin after the side to move plays the card.
+// The declarer's value after the side to move plays the card.
 int afterCard(Line line, bool declarerMoves, CardCode card, CardCode led, const DealStakes& stakes) {
     std::vector<CardCode>& hand = declarerMoves ? line.declarer : line.defender;
     int& points = declarerMoves ? line.declarerPoints : line.defenderPoints;
@@ -60,7 +60,7 @@ int afterCard(Line line, bool declarerMoves, CardCode card, CardCode led, const 
     const bool declarerWins = answerWins == declarerMoves;
     (declarerWins ? line.declarerPoints : line.defenderPoints) += led.points() + card.points();
     if (line.declarer.empty() && line.defender.empty())
-        return declarerMargin(stakes, line.declarerPoints, line.defenderPoints);
+        return declarerValue(stakes, line.declarerPoints, line.defenderPoints);
     return value(line, declarerWins, CardCode::empty(), stakes);
 }
 
@@ -86,7 +86,7 @@ StrongResult plainMinimax(const StrongPosition& p) {
     const auto legal = legalCards(cardsOf(p.mover), p.led, p.trump);
 
     StrongResult result;
-    result.slotValues.fill(kNotTried);
+    result.slotValues.fill(kStrongNotTried);
     result.value = INT_MIN;
     for (int slot = 1; slot <= 10; ++slot) {
         const CardCode card = p.mover[slot - 1];

@@ -40,6 +40,20 @@ TEST(DealStakes, MarginOfTheFinalPoints) {
             << c.declarerPoints << ":" << c.defenderPoints;
 }
 
+// The boards decide; the points only where the boards come out alike.
+TEST(DealStakes, ValueRanksTheBoardsBeforeThePoints) {
+    const DealStakes stakes{.contract = 100, .roundTo5 = true};
+    // 31 and 32 are both written off as 30: the boards alike, the points apart.
+    EXPECT_GT(declarerValue(stakes, 109, 31), declarerValue(stakes, 108, 32));
+    // One board point more outweighs every point of the deal.
+    const DealStakes exact{.contract = 100};
+    EXPECT_GT(declarerValue(exact, 100, 0), declarerValue(exact, 400, 1));
+    EXPECT_GT(declarerValue(exact, 0, 399), declarerValue(exact, 0, 400));
+    for (const auto& [declarer, defender] : {std::pair{100, 0}, {400, 0}, {0, 400}, {99, 21}, {0, 0}})
+        EXPECT_EQ(marginOfValue(declarerValue(stakes, declarer, defender)), declarerMargin(stakes, declarer, defender))
+            << declarer << ":" << defender;
+}
+
 // Seeded positions of several tricks, under several stakes; one memo serves each group of the
 // same stakes, so values and bounds stored for one position are met again by the next ones.
 TEST(StrongSearch, ValuesEqualPlainMinimax) {
@@ -100,9 +114,9 @@ TEST(StrongSearch, LeadingTheQueenWithItsKingDeclaresTheMarriage) {
     StrongMemo memo(10);
     const StrongResult r = strongSearch(p, memo);
     // The queen first: 100 for the marriage, both tricks (3 + 4 + 11): the contract is made.
-    EXPECT_EQ(r.slotValues[0], 100);
+    EXPECT_EQ(marginOfValue(r.slotValues[0]), 100);
     // The king first declares nothing, nor does the queen led alone afterwards.
-    EXPECT_EQ(r.slotValues[1], -100);
+    EXPECT_EQ(marginOfValue(r.slotValues[1]), -100);
     EXPECT_EQ(r.slot, 1);
 }
 
@@ -115,7 +129,7 @@ TEST(StrongSearch, TheMarriageChangesTheTrump) {
                            .stakes = {.contract = 200}};
     StrongMemo memo(10);
     const StrongResult r = strongSearch(p, memo);
-    EXPECT_EQ(r.slotValues[0], 200 + 100 + 3 + 4 + 11 + 2);  // the hundred and every trick
+    EXPECT_EQ(marginOfValue(r.slotValues[0]), 200 + 100 + 3 + 4 + 11 + 2);  // the hundred and every trick
     EXPECT_EQ(r.slotValues, test::plainMinimax(p).slotValues);
 }
 
