@@ -9,11 +9,14 @@
 
 namespace kirra {
 
-// Layout weights are whole numbers, so that weighted sums of search values stay exact.
-inline constexpr int kFullLayoutWeight = 16;
+// Layout weights are whole numbers, so that weighted sums of search values stay exact. Two
+// disagreements leave 1, and the weights of every layout of one choice (3,432 at most) sum below
+// the range of an int.
+inline constexpr int kFullLayoutWeight = 65536;
 // Each of the opponent's decisions that the faithful rules would not have taken with the layout's
-// cards divides its weight by this.
-inline constexpr int kDisagreementDivisor = 4;
+// cards divides its weight by this. A harsh divisor reads a computer's bids almost exactly; an
+// opponent who bids by other rules disagrees with most layouts alike, which leaves them even.
+inline constexpr int kDisagreementDivisor = 256;
 
 // Whether the faithful auction rules, with this bid limit, make the seat's bids and pass of the
 // finished auction (its first bid, when forced, says nothing).

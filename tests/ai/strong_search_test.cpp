@@ -120,6 +120,21 @@ TEST(StrongSearch, LeadingTheQueenWithItsKingDeclaresTheMarriage) {
     EXPECT_EQ(r.slot, 1);
 }
 
+// The leader of the first trick still holds ten cards: its queen declares nothing. Here the
+// declarer takes every trick, so only the marriages tell the leads apart.
+TEST(StrongSearch, NoMarriageInTheFirstTrick) {
+    const StrongPosition p{.mover = hand("Дч Кч Тч 1ч Вч 9ч Тб 1б Кб Дб"),
+                           .other = hand("Тк 1к Кк Дк Вк 9к Тп 1п Кп Дп"),
+                           .moverIsDeclarer = true,
+                           .stakes = {.contract = 100}};
+    StrongMemo memo;
+    const StrongResult r = strongSearch(p, memo);
+    const int everyCard = 116;
+    EXPECT_EQ(r.slotValues[0], declarerValue(p.stakes, everyCard + 80, 0));  // the hundred is lost
+    EXPECT_EQ(r.slotValues[2], declarerValue(p.stakes, everyCard + 100 + 80, 0));
+    EXPECT_NE(r.slot, 1);
+}
+
 // The marriage makes hearts trump: the defender's ace of clubs no longer wins the club lead.
 TEST(StrongSearch, TheMarriageChangesTheTrump) {
     const StrongPosition p{.mover = hand("Дч Кч 9ч"),
