@@ -128,6 +128,8 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
     const int wanted = strongSampleCount(own.count());
     const bool exact = static_cast<int>(situation.pool.size()) == k;
     std::vector<Layout> layouts = everyLayout(situation, k);
+    // Counted as the faithful choice counts its samples: every draw, repeats included.
+    choice.samples = std::min(static_cast<int>(layouts.size()), wanted);
     if (static_cast<int>(layouts.size()) > wanted) layouts = drawnLayouts(layouts, wanted, random);
 
     std::vector<StrongPosition> positions;
@@ -158,7 +160,6 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
     }
     std::array<int, 10> means{};
     for (int s = 0; s < 10; ++s) means[s] = static_cast<int>(sums[s] / totalWeight);
-    choice.samples = static_cast<int>(layouts.size());
     choice.slot = pickSlot(means, searched, state.cardInTrick == 1, own, known);
     if (const int margin = marginOfValue(results[0].slotValues[choice.slot - 1]); exact && margin != 0)
         choice.predictedMargin = -margin;
