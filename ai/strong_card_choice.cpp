@@ -159,10 +159,11 @@ CardChoice StrongCardChooser::choose(const GameState& state, int seat, const Rul
         }
     }
     std::array<int, 10> means{};
-    for (int s = 0; s < 10; ++s) means[s] = static_cast<int>(sums[s] / totalWeight);
+    for (int s = 0; s < 10; ++s) means[s] = totalWeight > 0 ? static_cast<int>(sums[s] / totalWeight) : 0;
     choice.slot = pickSlot(means, searched, state.cardInTrick == 1, own, known);
-    if (const int margin = marginOfValue(results[0].slotValues[choice.slot - 1]); exact && margin != 0)
-        choice.predictedMargin = -margin;
+    if (exact && !results.empty())
+        if (const int margin = marginOfValue(results[0].slotValues[choice.slot - 1]); margin != 0)
+            choice.predictedMargin = -margin;
     return choice;
 }
 
