@@ -48,12 +48,6 @@ int nthBestStrength(unsigned ranks, int n) {
     return 0;
 }
 
-int suitIndex(Suit suit) {
-    for (int s = 0; s < 4; ++s)
-        if (kSuits[s] == suit) return s;
-    return kNoTrump;
-}
-
 struct Card {
     int suit = 0;
     int strength = 0;
@@ -62,9 +56,7 @@ struct Card {
 };
 
 Card cardOf(CardCode code) {
-    const int suit = suitIndex(code.suit());
-    const int strength = code.rankValue();
-    return {suit, strength, code.points(), suit * 6 + strength - 1};
+    return {searchSuit(code.suit()), code.rankValue(), code.points(), searchNumber(code)};
 }
 
 
@@ -210,7 +202,7 @@ public:
           sides_{Side(position.mover, position.moverPoints, position.moverRole),
                  Side(position.other, position.otherPoints, 3 - position.moverRole)},
           declarer_(position.moverRole == 1 ? 0 : 1),
-          trump_(suitIndex(position.trump)),
+          trump_(searchSuit(position.trump)),
           contract_(position.contract),
           memo_(memo) {}
 

@@ -10,7 +10,7 @@ namespace kirra {
 
 namespace {
 
-// Cards are numbered suit * 6 + strength - 1 (suits in the order of kSuits); a hand is a mask.
+// Cards by their search numbers; a hand is a mask of them.
 using Cards = std::uint32_t;
 constexpr int kNone = 24;  // no card on the table; no trump is suit 4
 constexpr int kNoTrump = kNoTrumpSuit;
@@ -23,27 +23,14 @@ constexpr int strengthOf(int card) { return card % 6 + 1; }
 constexpr Cards bit(int card) { return Cards{1} << card; }
 constexpr Cards suitCards(int suit) { return Cards{0x3F} << (6 * suit); }
 
-int numberOf(CardCode code) {
-    for (int s = 0; s < 4; ++s)
-        if (kSuits[s] == code.suit()) return s * 6 + code.rankValue() - 1;
-    return kNone;
-}
-
-int trumpNumber(Suit suit) {
-    for (int s = 0; s < 4; ++s)
-        if (kSuits[s] == suit) return s;
-    return kNoTrump;
-}
-
 struct CardFacts {
     std::array<int, 24> points{};
     std::array<int, 4> marriage{};
     CardFacts() {
         for (int s = 0; s < 4; ++s) {
             marriage[s] = marriageValue(kSuits[s]);
-            for (int strength = 1; strength <= 6; ++strength)
-                points[s * 6 + strength - 1] = CardCode(kRanks[strength - 1], kSuits[s]).points();
         }
+        for (int card = 0; card < 24; ++card) points[card] = searchCard(card).points();
     }
 };
 const CardFacts kFacts;
@@ -53,12 +40,12 @@ public:
     Search(const StrongPosition& p, StrongMemo& memo) : stakes_(p.stakes), memo_(memo) {
         const int mover = p.moverIsDeclarer ? 0 : 1;
         for (int i = 0; i < 10; ++i) {
-            if (!p.mover[i].isEmpty()) hands_[mover] |= bit(numberOf(p.mover[i]));
-            if (!p.other[i].isEmpty()) hands_[1 - mover] |= bit(numberOf(p.other[i]));
+            if (!p.mover[i].isEmpty()) hands_[mover] |= bit(searchNumber(p.mover[i]));
+            if (!p.other[i].isEmpty()) hands_[1 - mover] |= bit(searchNumber(p.other[i]));
         }
         points_[mover] = p.moverPoints;
         points_[1 - mover] = p.otherPoints;
-        trump_ = trumpNumber(p.trump);
+        trump_ = searchSuit(p.trump);
     }
 
     // Side 0 is the declarer, who maximises the declarer's value; side 1 the defender.
@@ -204,7 +191,7 @@ int Search::lastTrick(int leader) {
 StrongResult strongSearch(const StrongPosition& position, StrongMemo& memo) {
     Search search(position, memo);
     const int mover = position.moverIsDeclarer ? 0 : 1;
-    const int led = position.led.isEmpty() ? kNone : numberOf(position.led);
+    const int led = position.led.isEmpty() ? kNone : searchNumber(position.led);
     const Cards legal = search.legal(mover, led);
 
     StrongResult result;
@@ -212,8 +199,8 @@ StrongResult strongSearch(const StrongPosition& position, StrongMemo& memo) {
     int best = -kInfinity;
     for (int slot = 1; slot <= 10; ++slot) {
         const CardCode card = position.mover[slot - 1];
-        if (card.isEmpty() || !(legal & bit(numberOf(card)))) continue;
-        const int declarers = search.play(mover, numberOf(card), led, -kInfinity, kInfinity);
+        if (card.isEmpty() || !(legal & bit(searchNumber(card)))) continue;
+        const int declarers = search.play(mover, searchNumber(card), led, -kInfinity, kInfinity);
         const int own = position.moverIsDeclarer ? declarers : -declarers;
         result.slotValues[slot - 1] = own;
         if (own > best) {
