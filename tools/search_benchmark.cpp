@@ -1,5 +1,5 @@
-// Times the card-play search on fixed sets of seeded positions, one set per trick; an iteration
-// searches the whole set.
+// Times the card-play searches on fixed sets of seeded positions, one set per trick; an iteration
+// searches the whole set, each position with a fresh memo.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,8 @@
 #include "ai/reference_search.h"
 #include "ai/search.h"
 #include "ai/search_memo.h"
+#include "ai/strong_memo.h"
+#include "ai/strong_search.h"
 #include "tools/sample_positions.h"
 
 namespace kirra {
@@ -30,7 +32,7 @@ void searchSet(benchmark::State& state, Search search) {
     std::int64_t nodes = 0;
     for (auto _ : state) {
         for (const SearchPosition& position : positions) {
-            const SearchResult result = search(position);
+            const auto result = search(position);
             benchmark::DoNotOptimize(result);
             nodes += result.nodes;
         }
@@ -53,8 +55,17 @@ void fastSearch(benchmark::State& state) {
 
 void referenceSearch(benchmark::State& state) { searchSet(state, test::referenceSearch); }
 
+void strongSearchSet(benchmark::State& state) {
+    StrongMemo memo;
+    searchSet(state, [&memo](const SearchPosition& position) {
+        memo.clear();
+        return strongSearch(strongPositionOf(position), memo);
+    });
+}
+
 BENCHMARK(fastSearch)->ArgName("trick")->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(referenceSearch)->ArgName("trick")->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(strongSearchSet)->ArgName("trick")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kirra
