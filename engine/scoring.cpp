@@ -13,11 +13,6 @@ PerSeat<int> finalMargins(const PerSeat<int>& remaining) {
     return {{remaining[2] - remaining[1], remaining[1] - remaining[2]}};
 }
 
-namespace {
-
-
-}  // namespace
-
 int boltLimit(int penaltyRule) { return penaltyRule == 3 ? 5 : 3; }
 
 DealScore scoreDealPoints(const Rules& rules, int declarer, int contract,
