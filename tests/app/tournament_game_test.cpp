@@ -161,11 +161,13 @@ TEST_F(TournamentGame, AnOpponentsTimeOutEndsTheGame) {
     seat2.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(gameServer.portBase() + 3));
     ASSERT_TRUE(seat2.waitForConnected(30000));
     seat2.write(QByteArray::fromStdString(frameText(connectText(2), 2)));
+    // Seat 1's "begin" after the deal shows that Alpha's game is set up, with the opponent's name
+    // read from the club; a time-out before that would find the seats already freed.
     QByteArray received;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         received += seat2.readAll();
-        return received.startsWith('b') && received.size() >= static_cast<qsizetype>(kTournamentDealSize);
-    }, 120000)) << "no deal came";
+        return received.startsWith('b') && received.indexOf("hbegin", kTournamentDealSize) >= 0;
+    }, 120000)) << "no deal and begin came";
     seat2.write(QByteArray::fromStdString(frameText(kTimeOutText, 2)));
     seat2.waitForBytesWritten(30000);
     const bool finished = first->waitForFinished(60000);
